@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The user's folders for this game: the XDG folders, or folders under `--data DIR`. Each exists once asked for.
+class Folders {
+public:
+    /// Saved levels and whatever else must last.
+    static std::filesystem::path Data();
+    /// Preferences and credentials.
+    static std::filesystem::path Config();
+    /// Files that may be deleted between runs.
+    static std::filesystem::path Cache();
+};
+
+enum class FileAccess { Shared, OwnerOnly };
+
+/// The whole file, or none when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Writes a temporary file and renames it, so that the old content survives a failure. Creates missing folders.
+/// Logs a warning and returns false on failure.
+bool WriteFile(const std::filesystem::path& path, std::string_view content, FileAccess access = FileAccess::Shared);
+
+/// Renames a damaged file to a free name beside it ("name.corrupt", "name.corrupt.1", ...) and logs a warning.
+void SetFileAside(const std::filesystem::path& path);
+
+}  // namespace engine
