@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+/// `korvane-bench NAME` runs one measurement, which prints a `name: value` line for each figure.
+namespace bench {
+
+using Measurement = int (*)();
+
+/// Call it from a static initialiser beside the measurement. Its result is the exit code.
+bool Register(std::string_view name, Measurement measurement);
+void Print(std::string_view name, double value);
+/// Resident memory of this process.
+double ResidentMegabytes();
+
+}  // namespace bench

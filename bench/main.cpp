@@ -1,0 +1,45 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "bench/bench.h"
+
+namespace bench {
+namespace {
+
+std::map<std::string, Measurement, std::less<>>& Measurements() {
+    static std::map<std::string, Measurement, std::less<>> measurements;
+    return measurements;
+}
+
+}  // namespace
+
+bool Register(std::string_view name, Measurement measurement) {
+    return Measurements().emplace(name, measurement).second;
+}
+
+void Print(std::string_view name, double value) {
+    fmt::print("{}: {:.3f}\n", name, value);
+    std::fflush(stdout);
+}
+
+double ResidentMegabytes() {
+    double totalPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    const auto& measurements = bench::Measurements();
+    const auto found = argc == 2 ? measurements.find(argv[1]) : measurements.end();
+    if (found != measurements.end()) return found->second();
+    fmt::print(stderr, "Usage: korvane-bench NAME, one of:");
+    for (const auto& [name, measurement] : measurements) fmt::print(stderr, " {}", name);
+    fmt::print(stderr, "\n");
+    return 2;
+}
