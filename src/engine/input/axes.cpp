@@ -53,12 +53,12 @@ float LookStick(PadAxis axis) {
     return amount * std::abs(amount) * Time::UnscaledDelta() * LookStepsPerSecond;
 }
 
-struct Axis {
+struct NamedAxis {
     std::string_view name;
     float (*read)();
 };
 
-constexpr Axis Axes[] = {
+constexpr NamedAxis Axes[] = {
     {"Horizontal", Horizontal},
     {"Vertical", Vertical},
     {"Mouse X", MouseX},
@@ -72,13 +72,13 @@ constexpr Axis Axes[] = {
     {"DPV", [] { return Pad(PadAxis::DPadY); }},
 };
 
-const Axis* FindAxis(std::string_view name) {
-    const Axis* axis = std::ranges::find(Axes, name, &Axis::name);
+const NamedAxis* FindAxis(std::string_view name) {
+    const NamedAxis* axis = std::ranges::find(Axes, name, &NamedAxis::name);
     return axis == std::end(Axes) ? nullptr : axis;
 }
 
 float ValueOf(const std::vector<float>& values, std::string_view name) {
-    const Axis* axis = FindAxis(name);
+    const NamedAxis* axis = FindAxis(name);
     if (!axis) throw std::invalid_argument(fmt::format("There is no input axis '{}'", name));
     return values.empty() ? 0.0f : values[static_cast<size_t>(axis - Axes)];
 }
@@ -89,7 +89,7 @@ void input::UpdateAxes() {
     InputState& state = State();
     std::swap(state.axes, state.previousAxes);
     state.axes.clear();
-    for (const Axis& axis : Axes) state.axes.push_back(axis.read());
+    for (const NamedAxis& axis : Axes) state.axes.push_back(axis.read());
 }
 
 float Input::GetAxis(std::string_view name) {

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/base/enums.h"
+
 namespace engine {
 
 /// Keys, mouse buttons and gamepad buttons. The numbers are stored in the player's bindings and must not change.
@@ -11,7 +13,7 @@ namespace engine {
 /// middle; a notch of the wheel presses WheelUp or WheelDown for one frame. The gamepad's buttons 0 to 9 are
 /// A, B, X, Y, left and right shoulder, Back, Start, left and right stick.
 // clang-format off
-enum class KeyCode : int {
+NAMED_ENUM(KeyCode,
     None = 0, Backspace = 8, Tab, Return = 13, Pause = 19, Escape = 27, Space = 32, Quote = 39, Comma = 44, Minus,
     Period, Slash, Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9, Semicolon = 59,
     Equals = 61, LeftBracket = 91, Backslash, RightBracket, BackQuote = 96, A, B, C, D, E, F, G, H, I, J, K, L, M,
@@ -21,8 +23,7 @@ enum class KeyCode : int {
     F4, F5, F6, F7, F8, F9, F10, F11, F12, NumLock = 300, CapsLock, ScrollLock, RightShift, LeftShift, RightControl,
     LeftControl, RightAlt, LeftAlt, RightSuper, LeftSuper, Mouse0 = 323, Mouse1, Mouse2, Mouse3, Mouse4, WheelUp,
     WheelDown, JoystickButton0, JoystickButton1, JoystickButton2, JoystickButton3, JoystickButton4, JoystickButton5,
-    JoystickButton6, JoystickButton7, JoystickButton8, JoystickButton9,
-};
+    JoystickButton6, JoystickButton7, JoystickButton8, JoystickButton9);
 // clang-format on
 
 /// Every key but None, in ascending order.

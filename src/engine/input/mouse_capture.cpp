@@ -1,7 +1,7 @@
 #include "engine/input/mouse_capture.h"
 
+#include "engine/base/options.h"
 #include "engine/input/input_state.h"
-#include "engine/options.h"
 
 namespace engine {
 

@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "engine/application.h"
 #include "engine/input/input_state.h"
 #include "engine/input/scancodes.h"
 #include "engine/platform/cursor.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/scene/world.h"
 
 namespace engine::input {
 
@@ -134,7 +134,7 @@ void OnWindow(const SDL_WindowEvent& event) {
 void Dispatch(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            return Application::Quit();
+            return Quit();
         case SDL_WINDOWEVENT:
             return OnWindow(event.window);
         case SDL_KEYDOWN:

@@ -1,6 +1,6 @@
 #include "engine/platform/credential_store.h"
 
-#include "engine/options.h"
+#include "engine/base/options.h"
 #include "engine/platform/keyring.h"
 #include "engine/platform/secret_file.h"
 

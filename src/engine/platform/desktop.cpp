@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "engine/platform/window.h"
 
 namespace engine {

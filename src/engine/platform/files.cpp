@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/log.h"
-#include "engine/options.h"
+#include "engine/base/log.h"
+#include "engine/base/options.h"
 
 namespace engine {
 

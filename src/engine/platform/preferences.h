@@ -26,8 +26,6 @@ public:
 
     /// Writes pending changes now; false when that failed.
     static bool Save();
-    /// Drops what is in memory, unsaved changes included; the next use reads the file, as after a restart.
-    static void Reload();
 };
 
 }  // namespace engine

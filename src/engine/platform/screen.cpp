@@ -3,10 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <optional>
 
+#include "engine/base/options.h"
 #include "engine/input/input_queue.h"
-#include "engine/options.h"
 #include "engine/platform/sdl_window.h"
 
 namespace engine {
@@ -15,17 +14,16 @@ namespace {
 
 constexpr float DefaultDpi = 96.0f;
 
-std::optional<glm::ivec2> reportedSize;
 bool isFullscreen = false;
 
 }  // namespace
 
 int Screen::Width() {
-    return reportedSize ? reportedSize->x : Options().width;
+    return Options().width;
 }
 
 int Screen::Height() {
-    return reportedSize ? reportedSize->y : Options().height;
+    return Options().height;
 }
 
 glm::vec2 Screen::Size() {
@@ -59,7 +57,8 @@ void Screen::SetFullscreen(bool fullscreen) {
 }
 
 void Screen::ReportSize(int width, int height) {
-    reportedSize = glm::ivec2(std::max(width, 1), std::max(height, 1));
+    Options().width = std::max(width, 1);
+    Options().height = std::max(height, 1);
 }
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 
 #include <stdexcept>
 
+#include "engine/base/options.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/sdl_window.h"
+#include "engine/scene/world.h"
 
 // Last, because it brings in X11's macros.
 #include <SDL_syswm.h>
@@ -15,11 +17,15 @@ namespace engine {
 
 namespace {
 
-constexpr const char* Title = "Korvane";
 constexpr int MinimumWidth = 640;
 constexpr int MinimumHeight = 360;
 
 SDL_Window* window = nullptr;
+
+/// Made while the window's first user is being constructed, so that the window outlives every user.
+struct WindowCloser : System {
+    ~WindowCloser() override { Window::Close(); }
+};
 
 [[noreturn]] void FailToOpen() {
     const std::string message = fmt::format("Cannot open a window; is a display running? ({})", SDL_GetError());
@@ -48,13 +54,14 @@ void Window::Open() {
 
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (Screen::IsFullscreen()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(), Screen::Height(),
-                              flags);
+    window = SDL_CreateWindow(Options().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+                              Screen::Height(), flags);
     if (!window) FailToOpen();
 
     SDL_SetWindowMinimumSize(window, std::min(MinimumWidth, Screen::Width()),
                              std::min(MinimumHeight, Screen::Height()));
     platform::ApplyCursor();
+    SystemOf<WindowCloser>();
 }
 
 void Window::Close() {

@@ -1,26 +1,19 @@
 #include "engine/input/input.h"
 
-#include <gtest/gtest.h>
-
 #include "engine/input/input_queue.h"
 #include "engine/input/mouse_capture.h"
 #include "engine/platform/cursor.h"
 #include "engine/platform/screen.h"
+#include "tests/support/world_test.h"
 
 namespace engine {
 namespace {
 
-class InputTest : public testing::Test {
+class InputTest : public support::WorldTest {
 protected:
-    void SetUp() override { InputQueue::Reset(); }
-    void TearDown() override {
-        Cursor::SetLocked(false);
-        InputQueue::Reset();
-    }
-
     /// Starts a frame and describes the key: D went down, H held, U came up.
-    static std::string NextFrame(KeyCode key) {
-        InputQueue::BeginFrame();
+    std::string NextFrame(KeyCode key) {
+        Step();
         return std::string(Input::GetKeyDown(key) ? "D" : "") + (Input::GetKey(key) ? "H" : "") +
                (Input::GetKeyUp(key) ? "U" : "");
     }
@@ -52,7 +45,7 @@ TEST_F(InputTest, TriggersRestAtZeroAndReachExactlyOne) {
     for (const auto& [raw, expected] : {std::pair{0.05f, 0.0f}, {0.95f, 1.0f}, {0.0f, 0.0f}}) {
         const float before = Input::GetAxis("RT");
         InputQueue::Pad(PadAxis::RightTrigger, raw);
-        InputQueue::BeginFrame();
+        Step();
         EXPECT_EQ(Input::GetAxis("RT"), expected);
         EXPECT_EQ(Input::GetPreviousAxis("RT"), before);
     }
@@ -64,10 +57,10 @@ TEST_F(InputTest, AGrabbedMouseReportsMotionForOneFrameAndKeepsItsPlace) {
     Cursor::SetLocked(true);
     InputQueue::MouseMove({15, 0});
     InputQueue::MouseMove({5, 0});
-    InputQueue::BeginFrame();
+    Step();
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 20 * Input::MouseAxisPerPixel);
     EXPECT_EQ(Input::MousePosition(), glm::vec2(100, 50));
-    InputQueue::BeginFrame();
+    Step();
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
 }
 
@@ -75,17 +68,17 @@ TEST_F(InputTest, FingersKeepTheirIdsAndHaveAnEndedFrame) {
     InputQueue::Finger(900, {10, 10}, true);
     InputQueue::Finger(901, {50, 50}, true);
     InputQueue::Finger(900, {10, 10}, false);
-    InputQueue::BeginFrame();
+    Step();
     ASSERT_EQ(Input::Touches().size(), 2u);
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
 
     InputQueue::Finger(901, {60, 50}, true);
-    InputQueue::BeginFrame();
+    Step();
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
     EXPECT_EQ(Input::Touches()[1].phase, TouchPhase::Moved);
     EXPECT_EQ(Input::Touches()[1].delta, glm::vec2(10, 0));
 
-    InputQueue::BeginFrame();
+    Step();
     ASSERT_EQ(Input::Touches().size(), 1u);
     EXPECT_EQ(Input::Touches()[0].fingerId, 1);
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Stationary);
@@ -101,7 +94,7 @@ TEST_F(InputTest, WithoutCaptureTheMouseIsOneFingerAndIsNeverGrabbed) {
 
     InputQueue::MouseMove({5, 0});
     InputQueue::Key(KeyCode::Mouse0, false);
-    InputQueue::BeginFrame();
+    Step();
     ASSERT_EQ(Input::Touches().size(), 1u);
     EXPECT_EQ(Input::Touches()[0].position, glm::vec2(35, 40));
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
@@ -113,12 +106,12 @@ TEST_F(InputTest, TextAndResizesArriveWithTheNextFrame) {
     InputQueue::Text("añ\n");
     InputQueue::Resize(800, 600);
     EXPECT_EQ(Screen::Width(), width);
-    InputQueue::BeginFrame();
+    Step();
     EXPECT_EQ(Input::Text(), "añ");
     EXPECT_EQ(Screen::Size(), glm::vec2(800, 600));
 
     InputQueue::Resize(width, height);
-    InputQueue::BeginFrame();
+    Step();
     EXPECT_EQ(Input::Text(), "");
 }
 
