@@ -94,7 +94,7 @@ private:
         for (int z = first.z; z <= last.z; ++z) {
             for (int x = first.x; x <= last.x; ++x) {
                 const rcCompactCell& cell = floors_->cells[x + z * floors_->width];
-                for (unsigned i = cell.index; i < cell.index + cell.count; ++i) {
+                for (int i = cell.index; i < cell.index + cell.count; ++i) {
                     const Vector3 waist =
                         origin + Vector3((x + 0.5f) * config_.cs, floors_->spans[i].y * config_.ch + headHeight * 0.5f,
                                          (z + 0.5f) * config_.cs);
