@@ -254,15 +254,16 @@ requires(!std::same_as<T, Color> && requires(const T& color) {
 };
 
 /// A list of one type travels as an array.
-template <class T>
-requires(!std::same_as<T, Value> && !std::same_as<T, std::uint8_t>) struct Codec<std::vector<T>> {
-    static Value Pack(const std::vector<T>& items) { return Array(items.begin(), items.end()); }
-    static std::optional<std::vector<T>> Unpack(const Value& value) {
+template <class List>
+requires(std::derived_from<List, std::vector<typename List::value_type>> && !std::same_as<List, Array> &&
+         !std::same_as<List, Bytes>) struct Codec<List> {
+    static Value Pack(const List& items) { return Array(items.begin(), items.end()); }
+    static std::optional<List> Unpack(const Value& value) {
         const auto* array = value.Peek<Array>();
         if (!array) return std::nullopt;
-        std::vector<T> items;
+        List items;
         for (const Value& element : *array) {
-            auto item = element.To<T>();
+            auto item = element.To<typename List::value_type>();
             if (!item) return std::nullopt;
             items.push_back(std::move(*item));
         }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <tuple>
+
+#include "engine/assets/type.h"
+#include "online/realtime/types.h"
+
+namespace online {
+
+/// What `Type::Call` stores for a method.
+struct CallHandler {
+    From from;
+    /// False, with nothing called, when the arguments do not fit the method.
+    std::function<bool(engine::Component&, const wire::Array&, const MessageInfo&)> invoke;
+};
+
+namespace detail {
+
+/// A MessageInfo takes no argument, so it must be the last parameter.
+template <class Parameter>
+std::optional<Parameter> ReadArgument(const wire::Array& arguments, std::size_t index, const MessageInfo& info) {
+    if constexpr (std::is_same_v<Parameter, MessageInfo>) {
+        return info;
+    } else {
+        std::optional<Parameter> argument = arguments[index].template To<Parameter>();
+        if constexpr (engine::NamedEnum<Parameter>) {
+            if (argument && !engine::ParseEnum<Parameter>(engine::EnumName(*argument))) return std::nullopt;
+        }
+        return argument;
+    }
+}
+
+template <class... Parameters, class Function, std::size_t... Indices>
+bool CallWith(Function function, const wire::Array& arguments, [[maybe_unused]] const MessageInfo& info,
+              std::index_sequence<Indices...>) {
+    if (arguments.size() != (std::size_t{!std::is_same_v<Parameters, MessageInfo>} + ... + 0)) return false;
+    [[maybe_unused]] std::tuple<std::optional<Parameters>...> read{
+        ReadArgument<Parameters>(arguments, Indices, info)...};
+    if (!(std::get<Indices>(read).has_value() && ...)) return false;
+    function(*std::get<Indices>(read)...);
+    return true;
+}
+
+}  // namespace detail
+
+/// Behind `type.Call("RpcOpen", &Door::RpcOpen, online::From::Anyone)`. The parameters may be any types that a
+/// wire::Value holds, enums and Players, and last of all a MessageInfo. A call whose arguments do not fit, or whose
+/// sender the rule forbids, is dropped with a warning. A method that returns a Routine is started.
+template <class T, class Result, class Class, class... Parameters>
+void RegisterCall(engine::Type<T>& type, const char* name, Result (Class::*method)(Parameters...), From from) {
+    const auto invoke = [method](engine::Component& target, const wire::Array& arguments, const MessageInfo& info) {
+        const auto call = [&](auto&... values) {
+            if constexpr (std::is_same_v<Result, engine::Routine>) {
+                target.StartRoutine((static_cast<T&>(target).*method)(values...));
+            } else {
+                (static_cast<T&>(target).*method)(values...);
+            }
+        };
+        return detail::CallWith<std::decay_t<Parameters>...>(call, arguments, info,
+                                                             std::index_sequence_for<Parameters...>());
+    };
+    type.Info().calls[name] = CallHandler{from, invoke};
+}
+
+}  // namespace online
