@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/core/enums.h"
+#include "game/core/hud/widgets_fwd.h"
+#include "game/prelude.h"
+#include "online/realtime/player.h"
+
+class kx_UIReferences;
+
+/// One row of the scoreboard.
+class kx_PlayerScoreboardUI : public engine::Component {
+public:
+    static void Describe(engine::Type<kx_PlayerScoreboardUI>& type);
+
+    /// What tells a player's row from every other: his nickname and actor number.
+    static std::string RowName(online::Player player);
+
+    void Init(online::Player player, Ref<kx_UIReferences> references);
+    /// Rewrites the row, or removes it when its player has gone or changed teams.
+    void Refresh();
+    int GetScore() const;
+    void Kick();
+    void OnClick();
+    void Destroy();
+
+    Ref<engine::Text> NameText, KillsText, DeathsText, ScoreText, levelNumberText;
+    Ref<Object> KickButton;
+    Ref<engine::Image> LevelIcon, BackgroundImage;
+    /// Of the local player's own row.
+    Color LocalBackground;
+
+    online::Player cachePlayer;
+    Team InitTeam = Team::None;
+    std::string Name;
+
+private:
+    void ShowPlayer();
+    void ShowCounts(int kills, int deaths, int score);
+
+    Ref<kx_UIReferences> references_;
+};
