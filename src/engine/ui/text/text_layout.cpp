@@ -1,0 +1,165 @@
+#include "engine/ui/text/text_layout.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+namespace {
+
+constexpr char32_t kEllipsis = 0x2026;
+constexpr float kShrinkStep = 0.94f;
+/// Layouts hand a text exactly the width it asked for; rounding must not wrap or cut it.
+constexpr float kSlack = 0.05f;
+constexpr float kIconScale = 1.2f;
+
+bool IsDigit(char32_t code) {
+    return code >= '0' && code <= '9';
+}
+
+char32_t ToUpper(char32_t code) {
+    const bool latin = (code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7);
+    const bool greekOrCyrillic = (code >= 0x3B1 && code <= 0x3C9 && code != 0x3C2) || (code >= 0x430 && code <= 0x44F);
+    return latin || greekOrCyrillic ? code - 0x20 : code;
+}
+
+}  // namespace
+
+TextLayout::Glyph TextLayout::Shape(StyledCharacter character) const {
+    if (style_.upper && !character.icon) character.code = ToUpper(character.code);
+    if (character.code < ' ' && character.code != '\n') character.code = ' ';
+    if (character.icon) character.size *= kIconScale;
+    const FontWeight bold = style_.weight >= FontWeight::Bold ? FontWeight::Black : FontWeight::Bold;
+    Font& font = character.icon ? Font::Icons()
+                                : Font::Get(character.bold ? bold : style_.weight, character.italic || style_.italic);
+    if (character.code == '\n') return {character, font.Find(' ')};
+
+    Glyph glyph{character, font.Find(character.code)};
+    const float cell = style_.tabular && IsDigit(character.code) ? font.Find('0').advance : glyph.shape.advance;
+    glyph.inset = (cell - glyph.shape.advance) * character.size / 2.0f;
+    glyph.advance = cell * character.size + style_.letterSpacing;
+    return glyph;
+}
+
+void TextLayout::SetText(std::string_view text, const TextStyle& style) {
+    static std::vector<StyledCharacter> characters;
+    ParseMarkup(text, style.size, style.rich, characters);
+    style_ = style;
+    glyphs_.clear();
+    lines_.clear();
+    for (const StyledCharacter& character : characters) glyphs_.push_back(Shape(character));
+
+    for (std::size_t i = 0; i + 1 < glyphs_.size(); ++i) {
+        const StyledCharacter& left = glyphs_[i].character;
+        const StyledCharacter& right = glyphs_[i + 1].character;
+        Font* font = glyphs_[i].shape.font;
+        if (font != glyphs_[i + 1].shape.font || left.icon || left.code <= ' ' || right.code <= ' ') continue;
+        if (style.tabular && (IsDigit(left.code) || IsDigit(right.code))) continue;
+        glyphs_[i].advance += font->Kerning(left.code, right.code) * left.size;
+    }
+}
+
+float TextLayout::WidthOf(std::size_t begin, std::size_t end) const {
+    float width = 0.0f;
+    for (std::size_t i = begin; i < end; ++i) width += glyphs_[i].advance;
+    return width;
+}
+
+TextLayout::Line TextLayout::TakeLine(std::size_t& next, float width, float scale) const {
+    Line line{.begin = next, .end = next};
+    std::size_t wordStart = line.begin;
+    bool wrapped = false;
+    for (float used = 0.0f; line.end < glyphs_.size(); ++line.end) {
+        const char32_t code = glyphs_[line.end].character.code;
+        if (code == '\n') break;
+        used += glyphs_[line.end].advance * scale;
+        if (code == ' ') {
+            wordStart = line.end + 1;
+        } else if (used - style_.letterSpacing * scale > width + kSlack && line.end > line.begin) {
+            // A word longer than the line breaks wherever it must.
+            if (wordStart > line.begin) line.end = wordStart;
+            wrapped = true;
+            break;
+        }
+    }
+    next = wrapped ? line.end : line.end + 1;
+    while (wrapped && line.end > line.begin && glyphs_[line.end - 1].character.code == ' ') --line.end;
+
+    float size = line.begin == line.end ? style_.size : 0.0f;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+        const StyledCharacter& character = glyphs_[i].character;
+        size = std::max(size, character.icon ? character.size / kIconScale : character.size);
+    }
+    line.width = std::max(0.0f, WidthOf(line.begin, line.end) - style_.letterSpacing) * scale;
+    line.height = size * scale * (Font::kAscent + Font::kDescent);
+    line.baseline = size * scale * Font::kAscent;
+    return line;
+}
+
+template <class Visit>
+TextLayout::Extent TextLayout::BreakLines(float width, float scale, Visit visit) const {
+    Extent extent;
+    float top = 0.0f;
+    for (std::size_t next = 0; next <= glyphs_.size();) {
+        Line line = TakeLine(next, width, scale);
+        line.top = top;
+        line.baseline += top;
+        extent = {std::max(extent.width, line.width), top + line.height};
+        top += line.height * style_.lineSpacing;
+        visit(line);
+    }
+    return extent;
+}
+
+TextLayout::Extent TextLayout::Measure(float width) const {
+    return BreakLines(width, 1.0f, [](const Line&) {});
+}
+
+void TextLayout::Arrange(const Limits& limits) {
+    for (scale_ = 1.0f;; scale_ = std::max(scale_ * kShrinkStep, limits.smallestScale)) {
+        lines_.clear();
+        const Extent extent = BreakLines(limits.wrap ? limits.width : kUnbounded, scale_,
+                                         [&](const Line& line) { lines_.push_back(line); });
+        const bool fits = extent.width <= limits.width + kSlack && extent.height <= limits.height + kSlack;
+        if (fits) return;
+        if (scale_ <= std::max(limits.smallestScale, kSlack)) break;
+    }
+    if (limits.ellipsis) Cut(limits);
+}
+
+void TextLayout::Cut(const Limits& limits) {
+    while (lines_.size() > 1 && Height() > limits.height + kSlack) {
+        lines_.pop_back();
+        lines_.back().ellipsis = true;
+    }
+    for (Line& line : lines_) {
+        if (!line.ellipsis && line.width <= limits.width + kSlack) continue;
+        line.ellipsis = true;
+        ellipsis_ = Shape({.code = kEllipsis, .size = style_.size, .color = std::nullopt});
+        line.width = (WidthOf(line.begin, line.end) + ellipsis_.advance) * scale_;
+        while (line.end > line.begin && (line.width > limits.width || glyphs_[line.end - 1].character.code == ' ')) {
+            line.width -= glyphs_[--line.end].advance * scale_;
+        }
+    }
+}
+
+const TextLayout::Line& TextLayout::LineOf(std::size_t index) const {
+    const auto after = std::ranges::upper_bound(lines_, index, {}, &Line::begin);
+    return *std::prev(after);
+}
+
+float TextLayout::OffsetOf(std::size_t index) const {
+    return WidthOf(LineOf(index).begin, std::min(index, glyphs_.size())) * scale_;
+}
+
+std::size_t TextLayout::IndexAt(float x, float y) const {
+    const auto below = std::ranges::upper_bound(lines_, y, {}, &Line::top);
+    const Line& line = below == lines_.begin() ? lines_.front() : *std::prev(below);
+    float pen = 0.0f;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+        const float advance = glyphs_[i].advance * scale_;
+        if (x < pen + advance / 2.0f) return i;
+        pen += advance;
+    }
+    return line.end;
+}
+
+}  // namespace engine::ui
