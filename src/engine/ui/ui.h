@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/component.h"
 
 /// Questions about the UI as a whole.
@@ -19,8 +17,5 @@ bool IsTyping();
 
 /// Sends submit to the object, or to the nearest one above it that takes it.
 void Submit(Ref<Object> object);
-
-/// Raised with a sound's name, taken from the theme, when a widget is hovered or used.
-Event<const std::string&>& SoundRequested();
 
 }  // namespace engine::Ui

@@ -8,7 +8,7 @@
 namespace engine::ui {
 namespace {
 
-constexpr float kFar = std::numeric_limits<float>::max();
+constexpr float Far = std::numeric_limits<float>::max();
 
 float SegmentDistance(Vector2 point, Vector2 from, Vector2 to) {
     const Vector2 along = to - from;
@@ -18,7 +18,7 @@ float SegmentDistance(Vector2 point, Vector2 from, Vector2 to) {
 }
 
 float LineDistance(Vector2 point, std::span<const Vector2> points) {
-    float nearest = kFar;
+    float nearest = Far;
     for (std::size_t i = 1; i < points.size(); ++i) {
         nearest = std::min(nearest, SegmentDistance(point, points[i - 1], points[i]));
     }
@@ -26,10 +26,10 @@ float LineDistance(Vector2 point, std::span<const Vector2> points) {
 }
 
 float PolygonDistance(Vector2 point, std::span<const Vector2> corners) {
-    float nearest = kFar;
+    float nearest = Far;
     bool inside = false;
     Vector2 from = corners.back();
-    for (const Vector2 to : corners) {
+    for (const Vector2& to : corners) {
         nearest = std::min(nearest, SegmentDistance(point, from, to));
         const bool crosses = (from.y > point.y) != (to.y > point.y);
         if (crosses && point.x < from.x + (point.y - from.y) / (to.y - from.y) * (to.x - from.x)) inside = !inside;
@@ -60,7 +60,7 @@ float Distance(const SpriteShape& shape, Vector2 point) {
     } else if (shape.circle.z > 0.0f) {
         distance = glm::length(point - center) - shape.circle.z;
     } else {
-        distance = BoxDistance(point, {shape.rect.x, shape.rect.y}, {shape.rect.z, shape.rect.w}, shape.radius);
+        distance = BoxDistance(point, shape.rect.Min(), shape.rect.Size(), shape.radius);
     }
     if (shape.stroke > 0.0f) distance = std::abs(distance) - shape.stroke / 2.0f;
     if (shape.arc.x != shape.arc.y)

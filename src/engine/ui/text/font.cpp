@@ -14,11 +14,12 @@
 namespace engine::ui {
 namespace {
 
-constexpr const char* kTextFonts = "/usr/share/fonts/opentype/inter/Inter-";
-constexpr const char* kIconFont = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
-constexpr const char* kSymbolFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr std::array kWeightNames = {"Regular", "Medium", "SemiBold", "Bold", "ExtraBold"};
-constexpr std::size_t kMostRememberedPairs = 1 << 16;
+constexpr const char* TextFonts = "/usr/share/fonts/opentype/inter/Inter-";
+constexpr const char* IconFontFile =
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+constexpr const char* SymbolFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr std::array WeightNames = {"Regular", "Medium", "SemiBold", "Bold", "ExtraBold"};
+constexpr std::size_t MostRememberedPairs = 1 << 16;
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -50,23 +51,23 @@ struct Font::Face {
 };
 
 Font& Font::Get(FontWeight weight, bool italic) {
-    static std::unique_ptr<Font> fonts[kWeightNames.size()][2];
+    static std::unique_ptr<Font> fonts[WeightNames.size()][2];
     const auto index = static_cast<std::size_t>(weight);
     std::unique_ptr<Font>& font = fonts[index][italic];
     if (!font) {
-        const std::string name = italic && weight == FontWeight::Regular ? "" : kWeightNames[index];
-        font = std::make_unique<Font>(kTextFonts + name + (italic ? "Italic.otf" : ".otf"), true);
+        const std::string name = italic && weight == FontWeight::Regular ? "" : WeightNames[index];
+        font = std::make_unique<Font>(TextFonts + name + (italic ? "Italic.otf" : ".otf"), true);
     }
     return *font;
 }
 
 Font& Font::Icons() {
-    static Font font(kIconFont, false);
+    static Font font(IconFontFile, false);
     return font;
 }
 
 Font& Font::Symbols() {
-    static Font font(kSymbolFont, true);
+    static Font font(SymbolFontFile, true);
     return font;
 }
 
@@ -107,17 +108,17 @@ Font::Glyph Font::Measure(char32_t code) {
 float Font::Kerning(char32_t left, char32_t right) {
     const std::uint64_t key = std::uint64_t{left} << 32 | right;
     if (const auto known = kerning_.find(key); known != kerning_.end()) return known->second;
-    if (kerning_.size() >= kMostRememberedPairs) kerning_.clear();
+    if (kerning_.size() >= MostRememberedPairs) kerning_.clear();
 
     // Every character keeps its own glyph, so the shaper may only move them.
-    static constexpr hb_feature_t kNoSubstitutions[] = {{HB_TAG('c', 'a', 'l', 't'), 0, 0, HB_FEATURE_GLOBAL_END},
-                                                        {HB_TAG('l', 'i', 'g', 'a'), 0, 0, HB_FEATURE_GLOBAL_END}};
+    static constexpr hb_feature_t NoSubstitutions[] = {{HB_TAG('c', 'a', 'l', 't'), 0, 0, HB_FEATURE_GLOBAL_END},
+                                                       {HB_TAG('l', 'i', 'g', 'a'), 0, 0, HB_FEATURE_GLOBAL_END}};
     const std::uint32_t pair[] = {left, right};
     hb_buffer_clear_contents(face_->buffer);
     hb_buffer_add_utf32(face_->buffer, pair, 2, 0, 2);
     hb_buffer_set_direction(face_->buffer, HB_DIRECTION_LTR);
     hb_buffer_set_script(face_->buffer, hb_unicode_script(hb_unicode_funcs_get_default(), left));
-    hb_shape(face_->shaper, face_->buffer, kNoSubstitutions, std::size(kNoSubstitutions));
+    hb_shape(face_->shaper, face_->buffer, NoSubstitutions, std::size(NoSubstitutions));
     unsigned count = 0;
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(face_->buffer, &count);
     return kerning_[key] = count == 2 ? face_->ToEm(positions[0].x_advance) - Find(left).advance : 0.0f;

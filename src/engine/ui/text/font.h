@@ -28,8 +28,8 @@ public:
         std::span<const std::uint8_t> coverage;
     };
 
-    static constexpr float kAscent = 0.97f;
-    static constexpr float kDescent = 0.24f;
+    static constexpr float Ascent = 0.97f;
+    static constexpr float Descent = 0.24f;
 
     static Font& Get(FontWeight weight, bool italic);
     static Font& Icons();

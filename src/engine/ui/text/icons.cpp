@@ -10,20 +10,20 @@ namespace engine::ui {
 namespace {
 
 // The icon font's package lists its names here, one `"name": hex,` to a line.
-constexpr const char* kIconList = "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss";
+constexpr const char* IconList = "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss";
 
 using IconTable = std::map<std::string, char32_t, std::less<>>;
 
 IconTable ReadIconList() {
-    constexpr std::string_view kSeparator = "\": ";
+    constexpr std::string_view Separator = "\": ";
     IconTable icons;
-    std::ifstream file(kIconList);
+    std::ifstream file(IconList);
     for (std::string line; std::getline(file, line);) {
         const std::size_t open = line.find('"');
-        const std::size_t close = line.find(kSeparator);
+        const std::size_t close = line.find(Separator);
         if (close == std::string::npos || open >= close) continue;
         std::uint32_t code = 0;
-        std::from_chars(line.data() + close + kSeparator.size(), line.data() + line.size(), code, 16);
+        std::from_chars(line.data() + close + Separator.size(), line.data() + line.size(), code, 16);
         icons.emplace(line.substr(open + 1, close - open - 1), code);
     }
     return icons;

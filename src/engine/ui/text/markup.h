@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/math/color.h"
 
 namespace engine::ui {
 
@@ -12,7 +12,7 @@ namespace engine::ui {
 struct StyledCharacter {
     char32_t code = 0;
     float size = 0.0f;
-    std::optional<std::uint32_t> color;  ///< 0xRRGGBBAA
+    std::optional<Color> color;
     bool bold = false;
     bool italic = false;
     bool icon = false;
@@ -21,9 +21,5 @@ struct StyledCharacter {
 /// Replaces `out` with the characters of `text`. Anything that is not a well-formed known tag is ordinary text, a
 /// closing tag without an opening one is dropped, and an unclosed tag lasts to the end.
 void ParseMarkup(std::string_view text, float size, bool obeyTags, std::vector<StyledCharacter>& out);
-
-/// Takes the first character off UTF-8 text. A broken sequence gives the replacement character.
-char32_t TakeCharacter(std::string_view& text);
-void AppendCharacter(std::string& text, char32_t code);
 
 }  // namespace engine::ui

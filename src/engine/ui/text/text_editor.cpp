@@ -1,18 +1,18 @@
 #include "engine/ui/text/text_editor.h"
 
-#include "engine/ui/text/markup.h"
+#include "engine/base/strings.h"
 
 namespace engine::ui {
 
 void TextEditor::Reset(std::string_view text) {
     characters_.clear();
-    while (!text.empty()) characters_.push_back(TakeCharacter(text));
+    for (std::size_t offset = 0; offset < text.size();) characters_.push_back(DecodeUtf8(text, offset));
     MoveTo(characters_.size(), false);
 }
 
 std::string TextEditor::Encode(std::u32string_view characters) {
     std::string text;
-    for (const char32_t code : characters) AppendCharacter(text, code);
+    for (const char32_t code : characters) AppendUtf8(text, code);
     return text;
 }
 

@@ -5,11 +5,11 @@
 namespace engine::ui {
 namespace {
 
-constexpr char32_t kEllipsis = 0x2026;
-constexpr float kShrinkStep = 0.94f;
+constexpr char32_t EllipsisCharacter = 0x2026;
+constexpr float ShrinkStep = 0.94f;
 /// Layouts hand a text exactly the width it asked for; rounding must not wrap or cut it.
-constexpr float kSlack = 0.05f;
-constexpr float kIconScale = 1.2f;
+constexpr float Slack = 0.05f;
+constexpr float IconScale = 1.2f;
 
 bool IsDigit(char32_t code) {
     return code >= '0' && code <= '9';
@@ -26,7 +26,7 @@ char32_t ToUpper(char32_t code) {
 TextLayout::Glyph TextLayout::Shape(StyledCharacter character) const {
     if (style_.upper && !character.icon) character.code = ToUpper(character.code);
     if (character.code < ' ' && character.code != '\n') character.code = ' ';
-    if (character.icon) character.size *= kIconScale;
+    if (character.icon) character.size *= IconScale;
     const FontWeight bold = style_.weight >= FontWeight::Bold ? FontWeight::Black : FontWeight::Bold;
     Font& font = character.icon ? Font::Icons()
                                 : Font::Get(character.bold ? bold : style_.weight, character.italic || style_.italic);
@@ -73,7 +73,7 @@ TextLayout::Line TextLayout::TakeLine(std::size_t& next, float width, float scal
         used += glyphs_[line.end].advance * scale;
         if (code == ' ') {
             wordStart = line.end + 1;
-        } else if (used - style_.letterSpacing * scale > width + kSlack && line.end > line.begin) {
+        } else if (used - style_.letterSpacing * scale > width + Slack && line.end > line.begin) {
             // A word longer than the line breaks wherever it must.
             if (wordStart > line.begin) line.end = wordStart;
             wrapped = true;
@@ -86,11 +86,11 @@ TextLayout::Line TextLayout::TakeLine(std::size_t& next, float width, float scal
     float size = line.begin == line.end ? style_.size : 0.0f;
     for (std::size_t i = line.begin; i < line.end; ++i) {
         const StyledCharacter& character = glyphs_[i].character;
-        size = std::max(size, character.icon ? character.size / kIconScale : character.size);
+        size = std::max(size, character.icon ? character.size / IconScale : character.size);
     }
     line.width = std::max(0.0f, WidthOf(line.begin, line.end) - style_.letterSpacing) * scale;
-    line.height = size * scale * (Font::kAscent + Font::kDescent);
-    line.baseline = size * scale * Font::kAscent;
+    line.height = size * scale * (Font::Ascent + Font::Descent);
+    line.baseline = size * scale * Font::Ascent;
     return line;
 }
 
@@ -114,26 +114,26 @@ TextLayout::Extent TextLayout::Measure(float width) const {
 }
 
 void TextLayout::Arrange(const Limits& limits) {
-    for (scale_ = 1.0f;; scale_ = std::max(scale_ * kShrinkStep, limits.smallestScale)) {
+    for (scale_ = 1.0f;; scale_ = std::max(scale_ * ShrinkStep, limits.smallestScale)) {
         lines_.clear();
-        const Extent extent = BreakLines(limits.wrap ? limits.width : kUnbounded, scale_,
+        const Extent extent = BreakLines(limits.wrap ? limits.width : Unbounded, scale_,
                                          [&](const Line& line) { lines_.push_back(line); });
-        const bool fits = extent.width <= limits.width + kSlack && extent.height <= limits.height + kSlack;
+        const bool fits = extent.width <= limits.width + Slack && extent.height <= limits.height + Slack;
         if (fits) return;
-        if (scale_ <= std::max(limits.smallestScale, kSlack)) break;
+        if (scale_ <= std::max(limits.smallestScale, Slack)) break;
     }
     if (limits.ellipsis) Cut(limits);
 }
 
 void TextLayout::Cut(const Limits& limits) {
-    while (lines_.size() > 1 && Height() > limits.height + kSlack) {
+    while (lines_.size() > 1 && Height() > limits.height + Slack) {
         lines_.pop_back();
         lines_.back().ellipsis = true;
     }
     for (Line& line : lines_) {
-        if (!line.ellipsis && line.width <= limits.width + kSlack) continue;
+        if (!line.ellipsis && line.width <= limits.width + Slack) continue;
         line.ellipsis = true;
-        ellipsis_ = Shape({.code = kEllipsis, .size = style_.size, .color = std::nullopt});
+        ellipsis_ = Shape({.code = EllipsisCharacter, .size = style_.size, .color = std::nullopt});
         line.width = (WidthOf(line.begin, line.end) + ellipsis_.advance) * scale_;
         while (line.end > line.begin && (line.width > limits.width || glyphs_[line.end - 1].character.code == ' ')) {
             line.width -= glyphs_[--line.end].advance * scale_;

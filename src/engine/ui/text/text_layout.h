@@ -16,7 +16,7 @@ namespace engine::ui {
 /// a text wraps alike at every resolution and without a window.
 class TextLayout {
 public:
-    static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+    static constexpr float Unbounded = std::numeric_limits<float>::infinity();
 
     struct Glyph {
         StyledCharacter character;
@@ -36,8 +36,8 @@ public:
     };
 
     struct Limits {
-        float width = kUnbounded;
-        float height = kUnbounded;
+        float width = Unbounded;
+        float height = Unbounded;
         bool wrap = false;
         bool ellipsis = false;
         float smallestScale = 1.0f;
