@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/player/input/button_data.h"
+
+namespace KRTA::InputManager {
+
+/// The key's name with a blank before each inner capital: LeftShift reads "Left Shift".
+std::string KeyLabel(engine::KeyCode key);
+
+/// The key or axis on one side of a binding, as the player reads it.
+std::string BindingLabel(const ButtonData& binding, bool primary);
+
+}  // namespace KRTA::InputManager
