@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/update/mono_behaviour.h"
-#include "game/player/motion/spring.h"
+#include "game/player/weapons/motion/spring.h"
 
 class kx_FirstPersonController;
 
