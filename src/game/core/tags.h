@@ -1,0 +1,9 @@
+#pragma once
+
+/// The tags by which the game recognises its actors.
+namespace Tags {
+inline constexpr const char* LocalPlayer = "Player";
+inline constexpr const char* RemotePlayer = "Remote";
+inline constexpr const char* Bot = "AI";
+inline constexpr const char* BodyPart = "BodyPart";
+}  // namespace Tags
