@@ -15,11 +15,6 @@ foreach(library sdl=sdl2 bullet=bullet openal=openal freetype=freetype2 secret=l
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${package})
 endforeach()
 
-# These flags would keep the layers from sharing one precompiled header, and change nothing with this C library.
-foreach(name sdl secret)
-  set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS "")
-endforeach()
-
 add_library(recast INTERFACE IMPORTED)
 target_include_directories(recast INTERFACE /usr/include/recastnavigation)
 target_link_libraries(recast INTERFACE Recast Detour DetourCrowd)
