@@ -1,7 +1,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
-#include "support/world_test.h"
+#include "tests/support/world_test.h"
 
 namespace engine::audio {
 namespace {
