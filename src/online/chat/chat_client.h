@@ -27,7 +27,7 @@ struct ChatChannel {
     std::vector<ChatMessage> messages;
 };
 
-/// What a ChatClient reports, from inside its `Service`.
+/// What a ChatClient reports, from inside its `Service`, `Connect` and `Disconnect`.
 class ChatListener {
 public:
     virtual ~ChatListener() = default;
@@ -76,6 +76,8 @@ public:
 
 private:
     class Session;
+
+    void End(wire::DisconnectCause cause);
 
     ChatListener& listener_;
     std::shared_ptr<Session> session_;

@@ -14,6 +14,8 @@
 
 namespace online {
 
+struct Transfer;
+
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpResponse {
@@ -84,6 +86,7 @@ public:
 
 private:
     static HttpRequest Start(std::function<HttpResponse(HttpRequest::State&)> work);
+    static HttpRequest Start(Transfer transfer);
 };
 
 }  // namespace online

@@ -70,7 +70,7 @@ public:
     static bool JoinOrCreateRoom(std::string name, RoomOptions options = {});
     /// Joins an open, visible room with a free place whose listed properties match the filter.
     static bool JoinRandomRoom(wire::Table filter = {});
-    /// Also resumes a paused queue. Instantiated objects are destroyed after OnLeftRoom.
+    /// Also resumes a paused queue. Instantiated objects go at the end of the frame of OnLeftRoom.
     static bool LeaveRoom();
     static bool InRoom();
     static const Room& CurrentRoom();

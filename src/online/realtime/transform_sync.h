@@ -45,7 +45,7 @@ private:
         double sentTime = 0;
     };
 
-    void Receive(const Sample& sample);
+    void Receive(const Sample& sample, const engine::Vector3& current);
     engine::Vector3 EstimatedVelocity() const;
     engine::Vector3 ExtrapolatedOffset() const;
 
@@ -53,6 +53,7 @@ private:
     Sample received_;
     std::deque<Sample> earlier_;
     double arrivalTime_ = 0;
+    float estimatedSpeed_ = 0.0f;
     engine::Vector3 velocity_;
     float turnSpeed_ = 0.0f;
 };

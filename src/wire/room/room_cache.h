@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "wire/value.h"
+
+namespace wire {
+
+/// What a room replays to a player who joins late, in order, with an account of whose it is.
+class RoomCache {
+public:
+    static constexpr std::size_t kMaxBytesPerActor = 2 << 20;
+    static constexpr std::size_t kMaxBytes = 8 << 20;
+    /// For what leavers leave behind. Masters have an allowance of their own, so nobody else can crowd them out.
+    static constexpr std::size_t kMaxOrphanBytes = 2 << 20;
+
+    enum class Type { Event, Call, Instantiation, Destruction, Takeover };
+
+    struct Item {
+        Type type = Type::Event;
+        int sender = 0;
+        bool senderWasMaster = false;
+        int view = 0;
+        /// It outlives its sender.
+        bool lasting = false;
+        Bytes message;
+    };
+
+    const std::vector<Item>& Items() const { return items_; }
+
+    /// Returns the actor who must go because the cache is over a limit, or 0. That is always its largest holder.
+    [[nodiscard]] int Add(Item item);
+    void RemoveIf(const std::function<bool(const Item&)>& test);
+    /// Takes over the items that a leaver still has, if they fit.
+    [[nodiscard]] bool Adopt(int actor);
+
+private:
+    static std::size_t CostOf(const Item& item);
+    std::size_t& AccountOf(const Item& item);
+
+    std::vector<Item> items_;
+    std::map<int, std::size_t> bytesByActor_;
+    std::size_t orphanBytes_[2] = {};
+};
+
+}  // namespace wire
