@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "wire/delivery.h"
 #include "wire/messages.h"
