@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/options.h"
+
+namespace engine {
+
+/// A switch that one program adds to the common options.
+struct ExtraFlag {
+    std::string name, help;
+    bool* value;
+};
+
+/// Fills in `options`. Gives an exit code when the program should end here: after --help, or on a mistake.
+std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& options,
+                                    const std::vector<ExtraFlag>& extras = {});
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Opens the game's first scene.
+void StartGame();

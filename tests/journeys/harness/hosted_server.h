@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace server {
+class Server;
+}
+
+namespace journey {
+
+/// The real server on loopback, inside the test and on the journey's clock.
+class HostedServer {
+public:
+    /// Starts on free ports.
+    explicit HostedServer(std::filesystem::path dataFolder);
+    ~HostedServer();
+
+    /// Handles what has arrived, at that time of the journey. Does nothing while stopped.
+    void Poll(double seconds);
+    void Stop();
+    /// Comes back on the same ports and data.
+    void Start();
+
+    std::string Url() const;
+    server::Server& Get();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace journey

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace journey {
+
+/// A child program that is talked to line by line.
+class Process {
+public:
+    explicit Process(const std::vector<std::string>& arguments);
+    ~Process();
+    Process(const Process&) = delete;
+
+    void Send(const std::string& line);
+    /// Throws when the program has ended.
+    std::string Receive();
+    /// Closes its input and gives its wait status.
+    int Finish();
+    void Kill();
+
+private:
+    pid_t id_ = 0;
+    int socket_ = -1;
+    std::string unread_;
+};
+
+}  // namespace journey
