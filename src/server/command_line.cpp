@@ -1,0 +1,103 @@
+#include "server/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+
+#include "server/log.h"
+#include "server/server.h"
+#include "wire/server_lease.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kMaxPort = 65535;
+
+std::atomic<bool> stopAsked = false;
+
+std::filesystem::path DefaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base =
+        dataHome && *dataHome ? dataHome : std::string(home ? home : ".") + "/.local/share";
+    return base / "korvane" / "server";
+}
+
+/// Reads "name=host:port".
+void AddRegion(const std::string& text, ServerOptions& options) {
+    const std::size_t equals = text.find('='), colon = text.rfind(':');
+    int port = 0;
+    if (equals == 0 || colon == std::string::npos || equals > colon ||
+        !CLI::detail::lexical_cast(text.substr(colon + 1), port) || port < 1 || port > kMaxPort) {
+        throw CLI::ValidationError("--region", "expected NAME=HOST:PORT, not " + text);
+    }
+    options.regions[text.substr(0, equals)] = {text.substr(equals + 1, colon - equals - 1), port};
+}
+
+void Serve(const ServerOptions& options, bool stopWithLastGame) {
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopAsked = true; });
+    std::filesystem::create_directories(options.dataFolder);
+    Server server(options);
+    SetVerboseLog(true);
+    Log::Info("Listening at {} and on UDP port {}; data is in {}", server.Url(), server.UdpPort(),
+              options.dataFolder.string());
+
+    auto nextLeaseCheck = std::chrono::steady_clock::now();
+    server.Run([&] {
+        if (stopWithLastGame && std::chrono::steady_clock::now() >= nextLeaseCheck) {
+            nextLeaseCheck = std::chrono::steady_clock::now() + 1s;
+            if (server.ConnectionCount() == 0 && !wire::ServerLease::IsHeldByAnyone()) return false;
+        }
+        return !stopAsked;
+    });
+    Log::Info("Stopping");
+}
+
+}  // namespace
+
+int RunFromCommandLine(int argc, char** argv) {
+    ServerOptions options{
+        .dataFolder = DefaultDataFolder(), .httpPort = wire::kDefaultHttpPort, .udpPort = wire::kDefaultUdpPort};
+    double delayMs = 0, jitterMs = 0, lossPercent = 0;
+    bool stopWithLastGame = false;
+
+    CLI::App app("Serves Korvane's rooms, chat and web services.", "korvane-server");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--data", options.dataFolder, "The folder for everything that the server stores");
+    app.add_option("--listen", options.listen, "The address to listen on; 0.0.0.0 lets other computers in");
+    app.add_option("--http-port", options.httpPort, "The port in the URL that games are given; 0 takes a free one")
+        ->check(CLI::Range(0, kMaxPort));
+    app.add_option("--udp-port", options.udpPort, "The port for rooms and chat; 0 takes a free one")
+        ->check(CLI::Range(0, kMaxPort));
+    auto* certificate = app.add_option("--certificate", options.certificate, "A PEM certificate: speak HTTPS");
+    certificate->needs(
+        app.add_option("--private-key", options.privateKey, "The certificate's PEM key")->needs(certificate));
+    app.add_option("--game-version", options.gameVersion, "The current version of the game");
+    app.add_option_function<std::vector<std::string>>(
+        "--region",
+        [&](const auto& texts) {
+            for (const std::string& text : texts) AddRegion(text, options);
+        },
+        "NAME=HOST:PORT sends a region's players to another server's UDP port");
+    app.add_option("--simulate-delay", delayMs, "Milliseconds added to every datagram, each way")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--simulate-jitter", jitterMs, "Up to this many milliseconds more")->check(CLI::NonNegativeNumber);
+    app.add_option("--simulate-loss", lossPercent, "The percentage of datagrams to drop")->check(CLI::Range(0, 100));
+    app.add_flag("--stop-with-last-game", stopWithLastGame, "Stop when no game uses this server any more");
+    CLI11_PARSE(app, argc, argv);
+    if (delayMs + jitterMs + lossPercent > 0) options.link = {delayMs / 1000, jitterMs / 1000, lossPercent / 100};
+
+    try {
+        Serve(options, stopWithLastGame);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "korvane-server: {}\n", error.what());
+        return 1;
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,116 @@
+#include "server/gateway.h"
+
+#include <algorithm>
+
+#include "server/log.h"
+
+namespace server {
+namespace {
+
+using wire::DisconnectCause;
+
+constexpr double kHelloSeconds = 10;
+
+/// A request that makes the server do or send much more than it received takes more of the allowance.
+int WeightOf(const wire::Request& request, wire::Service service) {
+    constexpr int kChatWeight = 100, kLobbyWeight = 50, kPropertyWeight = 2;
+    if (service == wire::Service::Chat) return kChatWeight;
+    if (std::holds_alternative<wire::SetInLobby>(request) || std::holds_alternative<wire::EnterRoom>(request) ||
+        std::holds_alternative<wire::FindFriends>(request)) {
+        return kLobbyWeight;
+    }
+    const bool writes =
+        std::holds_alternative<wire::SetProperties>(request) || std::holds_alternative<wire::AddToProperty>(request);
+    return writes ? kPropertyWeight : 1;
+}
+
+}  // namespace
+
+Gateway::Gateway(wire::UdpHost& host, std::set<std::string> regions) : host_(host), regions_(std::move(regions)) {}
+
+Gateway::~Gateway() {
+    for (const auto& [peer, session] : sessions_) host_.Drop(peer, DisconnectCause::ServerShutdown);
+}
+
+void Gateway::Poll(double now) {
+    now_ = now;
+    host_.Receive(now, *this);
+    EndExpelledSessions();
+    rooms_.Update(now);
+    host_.Flush();
+}
+
+void Gateway::OnPeerConnected(wire::PeerId peer, const wire::Address& address) {
+    sessions_.try_emplace(peer, host_, peer, address, now_);
+}
+
+void Gateway::OnPeerMessage(wire::PeerId peer, std::span<const std::uint8_t> message) {
+    Session& session = sessions_.at(peer);
+    if (session.ExpelledFor()) return;
+    std::optional<wire::Request> request =
+        message.size() <= wire::kMaxRequestBytes ? wire::DecodeRequest(message) : std::nullopt;
+    auto* hello = request ? std::get_if<wire::Hello>(&*request) : nullptr;
+    if (!request || (hello != nullptr) == session.hello.has_value()) {
+        session.Expel(DisconnectCause::ProtocolViolation);
+    } else if (hello) {
+        if (const auto refusal = Greet(peer, session, std::move(*hello))) session.Expel(*refusal);
+    } else if (!session.Charge(message.size(), WeightOf(*request, session.hello->service), now_)) {
+        session.Expel(DisconnectCause::LimitExceeded);
+    } else if (session.hello->service == wire::Service::Chat) {
+        chat_.Handle(session, std::move(*request));
+    } else {
+        rooms_.Handle(session, std::move(*request), now_);
+    }
+}
+
+std::optional<DisconnectCause> Gateway::Greet(wire::PeerId peer, Session& session, wire::Hello hello) {
+    const bool forChat = hello.service == wire::Service::Chat;
+    if (hello.protocol != wire::kProtocolVersion) return DisconnectCause::IncompatibleProtocol;
+    if ((!forChat && hello.service != wire::Service::Rooms) ||
+        std::max(hello.appId.size(), hello.gameVersion.size()) > wire::kMaxNameLength) {
+        return DisconnectCause::ProtocolViolation;
+    }
+    if (hello.userId.size() > wire::kMaxNameLength) return DisconnectCause::InvalidUserId;
+    if (!forChat && !regions_.contains(hello.region)) return DisconnectCause::InvalidRegion;
+    if (hello.userId.empty()) hello.userId = fmt::format("anonymous-{}", peer);
+    if (forChat && chat_.IsOnline(hello)) return DisconnectCause::UserIdInUse;
+
+    Log::Info("'{}' connected to {} from {}", hello.userId, forChat ? "chat" : hello.region,
+              session.address.ToString());
+    session.Send(wire::Welcome{hello.userId});
+    session.hello = std::move(hello);
+    if (forChat) {
+        chat_.Add(session);
+    } else {
+        rooms_.Add(session);
+    }
+    return std::nullopt;
+}
+
+void Gateway::OnPeerLost(wire::PeerId peer, DisconnectCause cause) {
+    const auto found = sessions_.find(peer);
+    if (found == sessions_.end()) return;
+    Session& session = found->second;
+    Log::Info("'{}' at {} is gone: {}", session.hello ? session.hello->userId : "", session.address.ToString(),
+              NameOf(cause));
+    if (session.hello && session.hello->service == wire::Service::Chat) {
+        chat_.Remove(session);
+    } else if (session.hello) {
+        rooms_.Remove(session, now_);
+    }
+    sessions_.erase(found);
+}
+
+void Gateway::EndExpelledSessions() {
+    std::vector<std::pair<wire::PeerId, DisconnectCause>> expelled;
+    for (auto& [peer, session] : sessions_) {
+        if (!session.hello && now_ - session.connectedAt > kHelloSeconds) session.Expel(DisconnectCause::Timeout);
+        if (const auto cause = session.ExpelledFor()) expelled.emplace_back(peer, *cause);
+    }
+    for (const auto& [peer, cause] : expelled) {
+        host_.Drop(peer, cause);
+        OnPeerLost(peer, cause);
+    }
+}
+
+}  // namespace server
