@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -79,7 +80,17 @@ private:
             return false;
         }
         for (const physics::Solid& box : geometry_.boxes) RemoveFloorInside(box);
+        RemoveFloorOutside(geometry_.limits);
         return floors_->spanCount > 0;
+    }
+
+    void RemoveFloorOutside(const Bounds& limits) {
+        const Vector3 low = glm::make_vec3(config_.bmin), high = glm::make_vec3(config_.bmax);
+        for (const int axis : {0, 2}) {
+            Vector3 beyond = low;
+            beyond[axis] = limits.max[axis];
+            if (beyond[axis] < high[axis]) rcMarkBoxArea(&context_, &beyond.x, &high.x, RC_NULL_AREA, *floors_);
+        }
     }
 
     /// Only surfaces are rasterised, which leaves a floor inside every tall block.
@@ -88,7 +99,7 @@ private:
             glm::abs(box.axes[0]) * box.b.x + glm::abs(box.axes[1]) * box.b.y + glm::abs(box.axes[2]) * box.b.z;
         const float headHeight = static_cast<float>(config_.walkableHeight) * config_.ch;
         if (2.0f * reach.y < headHeight || !Reaches(box.a - reach, box.a + reach)) return;
-        const Vector3 origin(config_.bmin[0], config_.bmin[1], config_.bmin[2]);
+        const Vector3 origin = glm::make_vec3(config_.bmin);
         const glm::ivec3 first = glm::max(glm::ivec3((box.a - reach - origin) / config_.cs), 0);
         const glm::ivec3 last = glm::min(glm::ivec3((box.a + reach - origin) / config_.cs), config_.width - 1);
         for (int z = first.z; z <= last.z; ++z) {
@@ -168,6 +179,9 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const Geometry& geometry, const 
         low = glm::min(low, corner);
         high = glm::max(high, corner);
     }
+    low = glm::max(low, geometry.limits.min);
+    high = glm::min(high, geometry.limits.max);
+    if (!glm::all(glm::lessThanEqual(low, high))) return nullptr;
     // Heights are rounded up to whole cells. Starting just above a whole one keeps floors at round heights in place.
     low.y = (std::floor(low.y / CellHeight) - 0.99f) * CellHeight;
     high.y += settings.agentHeight;

@@ -29,4 +29,14 @@ Route NavMeshData::FindRoute(const Place& from, const Place& to) const {
     return route;
 }
 
+std::vector<Vector3> NavMeshData::Corners(const Vector3& from, const Vector3& to,
+                                          std::span<const dtPolyRef> polygons) const {
+    std::vector<Vector3> corners(polygons.size() + 2);
+    int count = 0;
+    query_->findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()), &corners.front().x,
+                             nullptr, nullptr, &count, static_cast<int>(corners.size()));
+    corners.resize(static_cast<size_t>(count));
+    return corners;
+}
+
 }  // namespace engine::navigation

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <DetourNavMesh.h>
@@ -18,6 +19,8 @@ struct Geometry {
     std::vector<Vector3> corners;
     /// The boxes among them, whose inside is no floor.
     std::vector<physics::Solid> boxes;
+    /// Nothing outside is covered.
+    Bounds limits{Vector3(-Infinity), Vector3(Infinity)};
 };
 
 /// A point on the mesh, with the polygon that holds it.
@@ -47,6 +50,8 @@ public:
     /// The place for a point that stands on the ground, hovers above it or lies some way off the mesh.
     std::optional<Place> Locate(const Vector3& point) const;
     Route FindRoute(const Place& from, const Place& to) const;
+    /// The corners of the shortest line through the polygons, with both of its ends.
+    std::vector<Vector3> Corners(const Vector3& from, const Vector3& to, std::span<const dtPolyRef> polygons) const;
 
     dtNavMeshQuery* Query() const { return query_.get(); }
     const dtQueryFilter* Filter() const { return &filter_; }

@@ -65,7 +65,7 @@ void SetGravity(const Vector3& gravity);
 // These decide what blocks bodies and controllers and what triggers sense. Queries go by their mask alone.
 
 /// Holds for as long as both colliders live.
-void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
+void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 bool IsCollisionIgnored(const Collider& a, const Collider& b);
 /// The layers start as settings/physics.yaml says.
 void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);

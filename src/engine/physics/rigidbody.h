@@ -85,7 +85,7 @@ private:
     friend class physics::Body;
 
     void OnEnable() override { Invalidate(); }
-    void OnDisable() override { Invalidate(); }
+    void OnDisable() override;
     void Invalidate();
     /// What one physics step of it adds to the momentum.
     Vector3 ImpulseOf(const Vector3& force, ForceMode mode) const;
