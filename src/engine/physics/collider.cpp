@@ -145,7 +145,7 @@ void MeshCollider::SetTriangles(std::vector<Vector3> vertices, std::vector<std::
 Shape MeshCollider::WorldShape() const {
     if (!mesh_) {
         const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
-        mesh_ = physics::CollisionMesh::Of(model_ || !renderer ? model_ : renderer->model);
+        mesh_ = physics::CollisionMesh::Of(model_ || !renderer ? model_ : renderer->GetModel());
     }
     const Vector3 scale = Self().Scale();
     const bool flattened = scale.x * scale.y * scale.z == 0.0f;

@@ -32,7 +32,7 @@ std::shared_ptr<CollisionMesh> CollisionMesh::Of(const AssetRef<Model>& model) {
     if (!model) return nullptr;
     if (auto mesh = shared[model.Shared()].lock()) return mesh;
     std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
-    auto mesh = Make(model->Positions(), model->Indices());
+    auto mesh = Make(model->CollisionTriangles().vertices, model->CollisionTriangles().indices);
     shared[model.Shared()] = mesh;
     return mesh;
 }
