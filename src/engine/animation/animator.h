@@ -32,6 +32,8 @@ public:
     void CrossFade(std::string_view state, float fadeSeconds, int layer = AnyLayer, float normalizedTime = 0.0f);
     /// Puts the states and parameters back to their start.
     void Rebind();
+    /// Moves on by that many seconds and writes the pose now, without waiting for the frame's turn.
+    void Evaluate(float seconds) { Advance(seconds); }
 
     bool HasState(std::string_view state, int layer = AnyLayer);
     /// During a cross-fade, the state that is fading in.
