@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/material.h"
+
+namespace engine {
+
+/// Bare triangles: three indices each, clockwise seen from outside.
+struct Triangles {
+    std::vector<Vector3> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+/// A list of painted shapes, as docs/rendering.md describes. It is checked when it loads and cut into triangles when
+/// they are first needed.
+class Model : public Asset {
+public:
+    static void Describe(Type<Model>& type);
+
+    struct Vertex {
+        Vector3 position;
+        Vector3 normal;
+        /// In metres, or 0..1 across a quad or disc.
+        Vector2 uv;
+    };
+
+    /// One placed shape. Its positions are in the model's space, or in its bone's if it has one.
+    struct Piece {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        Bounds bounds;
+        /// The name that its colour was given by, under which it can be repainted.
+        std::string slot;
+        Paint paint;
+        /// Empty: the renderer's.
+        AssetRef<Material> material;
+        std::string bone;
+        bool solid = true;
+    };
+
+    Model() = default;
+    /// A model made by code.
+    explicit Model(std::vector<Piece> pieces);
+
+    const std::vector<Piece>& Pieces() const;
+    Bounds LocalBounds() const;
+    /// The solid pieces, for a mesh collider. Corners that are at one place within a piece are shared.
+    const Triangles& CollisionTriangles() const;
+
+    void OnLoaded() override;
+
+    struct Shape;
+
+private:
+    friend class ShapeReader;
+
+    Node shapeNodes_;
+    Paints paints_;
+    std::shared_ptr<const std::vector<Shape>> shapes_;
+    mutable std::optional<std::vector<Piece>> pieces_;
+    mutable std::optional<Triangles> collision_;
+};
+
+}  // namespace engine
