@@ -8,7 +8,8 @@ class Texture;
 
 NAMED_ENUM(Blend, Opaque, Alpha, Additive);
 
-/// How shapes are drawn, beyond their paint. Most need none. A change shows at once on everything that shares it.
+/// How shapes are drawn, beyond their paint. Most need none. A change to anything but
+/// `paints` shows at once on everything that shares it.
 class Material : public Asset {
 public:
     static void Describe(Type<Material>& type);
