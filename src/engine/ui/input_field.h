@@ -61,7 +61,7 @@ private:
 
     void OnDisable() override { Unfocus(); }
     Editing& Edit();
-    void Type(std::string_view typed);
+    void Insert(std::string_view typed);
     bool Accepts(char32_t code) const;
     void ProcessCaretKeys();
     void ProcessEditKeys();

@@ -60,6 +60,8 @@ public:
     /// Placed by its anchors although the parent has a layout.
     bool ignoreLayout = false;
 
+    /// `anchor`, or what stands in for none.
+    Anchors Anchoring() const;
     /// The laid-out rectangle, with the pivot at the origin.
     Rect LocalRect() const;
     /// The pixels that it covers, from the screen's bottom left.
