@@ -32,7 +32,7 @@ public:
 
     /// Lays a colour over `color`. Widgets show hover and press this way.
     void SetHighlight(Color highlight) { highlight_ = highlight; }
-    Color ShownColor() const;
+    Color ShownColor() const { return Highlighted(color) * Tint(); }
 
     /// The room that the content needs; the height may depend on the width it gets.
     virtual float PreferredWidth() { return 0.0f; }
@@ -44,6 +44,9 @@ public:
     virtual void Paint(ui::Painter& painter, const Rect& rect, Color shown) = 0;
 
     ui::PaintedMesh& Mesh();
+
+protected:
+    Color Highlighted(Color base) const;
 
 private:
     Color fadeFrom_, fadeTo_;

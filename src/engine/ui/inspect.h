@@ -23,7 +23,7 @@ struct WidgetPoint {
 
 /// By the whole text that it shows, in any case. Of several, the topmost usable one.
 WidgetPoint FindWidgetByText(std::string_view text);
-/// By its object's name, or by the end of its path: "Map/Next".
+/// By its object's name, after those of any of its ancestors: "Map/Next".
 WidgetPoint FindWidgetByName(std::string_view name);
 
 }  // namespace engine

@@ -98,16 +98,14 @@ public:
     }
 
     /// `blank` colours the empty pixels, so that filtering does not darken the edges.
-    std::vector<std::uint8_t> Bytes(glm::vec3 blank) const {
-        std::vector<std::uint8_t> bytes;
-        bytes.reserve(pixels_.size() * 4);
+    std::vector<Pixel> Pixels(glm::vec3 blank) const {
+        std::vector<Pixel> result;
+        result.reserve(pixels_.size());
         for (const glm::vec4& pixel : pixels_) {
-            const glm::vec4 straight(pixel.a > 0.0f ? glm::vec3(pixel) / pixel.a : blank, pixel.a);
-            for (int i = 0; i < 4; ++i) {
-                bytes.push_back(static_cast<std::uint8_t>(std::clamp(straight[i], 0.0f, 1.0f) * 255.0f + 0.5f));
-            }
+            const glm::vec3 straight = pixel.a > 0.0f ? glm::vec3(pixel) / pixel.a : blank;
+            result.push_back(Pixel::From({straight.r, straight.g, straight.b, pixel.a}));
         }
-        return bytes;
+        return result;
     }
 
 private:
@@ -127,13 +125,13 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> RasterizeShapes(std::span<const SpriteShape> shapes, Vector2 page, int width, int height) {
+std::vector<Pixel> RasterizeShapes(std::span<const SpriteShape> shapes, Vector2 page, int width, int height) {
     Page painted(page, width, height);
     for (const SpriteShape& shape : shapes) {
         for (int copy = 0; copy < shape.repeat; ++copy) painted.Paint(shape, shape.turn + 360.0f * copy / shape.repeat);
     }
-    const Color first = shapes.empty() ? Color{1.0f, 1.0f, 1.0f, 1.0f} : shapes.front().color;
-    return painted.Bytes({first.r, first.g, first.b});
+    const Color first = shapes.empty() ? Colors::White : shapes.front().color;
+    return painted.Pixels({first.r, first.g, first.b});
 }
 
 }  // namespace engine::ui

@@ -30,6 +30,7 @@ public:
 
     static constexpr float Ascent = 0.97f;
     static constexpr float Descent = 0.24f;
+    static constexpr float CapitalHeight = 0.727f;
 
     static Font& Get(FontWeight weight, bool italic);
     static Font& Icons();

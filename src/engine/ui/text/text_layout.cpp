@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/strings.h"
+
 namespace engine::ui {
 namespace {
 
@@ -9,22 +11,16 @@ constexpr char32_t EllipsisCharacter = 0x2026;
 constexpr float ShrinkStep = 0.94f;
 /// Layouts hand a text exactly the width it asked for; rounding must not wrap or cut it.
 constexpr float Slack = 0.05f;
-constexpr float IconScale = 1.2f;
+/// Between a leading icon and its text, in em.
+constexpr float IconGap = 0.45f;
 
 bool IsDigit(char32_t code) {
     return code >= '0' && code <= '9';
 }
 
-char32_t ToUpper(char32_t code) {
-    const bool latin = (code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7);
-    const bool greekOrCyrillic = (code >= 0x3B1 && code <= 0x3C9 && code != 0x3C2) || (code >= 0x430 && code <= 0x44F);
-    return latin || greekOrCyrillic ? code - 0x20 : code;
-}
-
 }  // namespace
 
 TextLayout::Glyph TextLayout::Shape(StyledCharacter character) const {
-    if (style_.upper && !character.icon) character.code = ToUpper(character.code);
     if (character.code < ' ' && character.code != '\n') character.code = ' ';
     if (character.icon) character.size *= IconScale;
     const FontWeight bold = style_.weight >= FontWeight::Bold ? FontWeight::Black : FontWeight::Bold;
@@ -39,12 +35,18 @@ TextLayout::Glyph TextLayout::Shape(StyledCharacter character) const {
     return glyph;
 }
 
-void TextLayout::SetText(std::string_view text, const TextStyle& style) {
+void TextLayout::SetText(std::string_view text, const TextStyle& style, char32_t icon) {
     static std::vector<StyledCharacter> characters;
-    ParseMarkup(text, style.size, style.rich, characters);
+    // Tags are understood in either case.
+    const std::string capitals = style.upper ? ToUpper(text) : std::string();
+    ParseMarkup(style.upper ? capitals : text, style.size, style.rich, characters);
     style_ = style;
     glyphs_.clear();
     lines_.clear();
+    if (icon != 0) {
+        glyphs_.push_back(Shape({.code = icon, .size = style.size, .color = std::nullopt, .icon = true}));
+        if (!characters.empty()) glyphs_.back().advance += style.size * IconGap;
+    }
     for (const StyledCharacter& character : characters) glyphs_.push_back(Shape(character));
 
     for (std::size_t i = 0; i + 1 < glyphs_.size(); ++i) {

@@ -18,6 +18,9 @@ class TextLayout {
 public:
     static constexpr float Unbounded = std::numeric_limits<float>::infinity();
 
+    /// Icons are drawn this much larger than the letters beside them.
+    static constexpr float IconScale = 1.25f;
+
     struct Glyph {
         StyledCharacter character;
         Font::Glyph shape;
@@ -50,7 +53,8 @@ public:
         float height = 0.0f;
     };
 
-    void SetText(std::string_view text, const TextStyle& style);
+    /// `icon`, unless it is 0, stands before the text.
+    void SetText(std::string_view text, const TextStyle& style, char32_t icon = 0);
     /// The room that the text takes at full size when it wraps at `width`. Leaves `Lines` alone.
     Extent Measure(float width) const;
     /// Breaks the text into `Lines`: first shrunk as far as needed and allowed, then cut.
@@ -60,6 +64,7 @@ public:
     std::span<const Line> Lines() const { return lines_; }
     /// The glyph that follows a line which was cut short.
     const Glyph& Ellipsis() const { return ellipsis_; }
+    /// How far the text was shrunk.
     float Scale() const { return scale_; }
     float Height() const { return lines_.empty() ? 0.0f : lines_.back().top + lines_.back().height; }
 

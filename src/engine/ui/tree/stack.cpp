@@ -42,6 +42,7 @@ std::span<const Item> Stack::Build() {
         if (RootCanvasOf(canvas->Self()) != canvas) continue;
         Visit({.transform = &RectTransform::Of(canvas->Self()),
                .root = canvas,
+               .canvasScale = canvas->ScaleFactor(),
                .place = PlaceOfRoot(*canvas),
                .clip = AreaOf(*canvas),
                .takesPointer = !canvas->world});

@@ -12,6 +12,8 @@ namespace engine::ui {
 struct Item {
     const RectTransform* transform = nullptr;
     const Canvas* root = nullptr;
+    /// Pixels for each unit of the root canvas.
+    float canvasScale = 1.0f;
     Place place;
     /// Pixels.
     Rect clip;
