@@ -16,6 +16,8 @@ struct StyledCharacter {
     bool bold = false;
     bool italic = false;
     bool icon = false;
+
+    bool operator==(const StyledCharacter&) const = default;
 };
 
 /// Replaces `out` with the characters of `text`. Anything that is not a well-formed known tag is ordinary text, a
