@@ -5,6 +5,7 @@
 namespace {
 
 using namespace engine;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
