@@ -33,7 +33,8 @@ public:
 private:
     void OnStart() override;
     Routine ZoomOut();
-    void Orbit();
+    bool IsOrbiting() const;
+    void PlaceInOrbit(float radius);
     Vector3 FarthestFreePoint(const Vector3& from, const Vector3& direction, float length) const;
 
     /// The orbit's yaw and pitch.

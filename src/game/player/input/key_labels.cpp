@@ -1,5 +1,7 @@
 #include "game/player/input/key_labels.h"
 
+#include "game/core/localization/localization.h"
+
 namespace KRTA::InputManager {
 
 std::string KeyLabel(engine::KeyCode key) {
@@ -14,6 +16,12 @@ std::string KeyLabel(engine::KeyCode key) {
 std::string BindingLabel(const ButtonData& binding, bool primary) {
     if (primary) return binding.PrimaryIsAxis ? binding.PrimaryAxis : KeyLabel(binding.PrimaryKey);
     return binding.AlternativeIsAxis ? binding.AlternativeAxis : KeyLabel(binding.AlternativeKey);
+}
+
+std::string ActionLabel(const ButtonData& binding) {
+    const std::string key = "bind" + engine::ToLower(binding.KeyName);
+    const std::string translated = kx_Localization::Instance()->GetText(key);
+    return translated == key ? binding.Description : translated;
 }
 
 }  // namespace KRTA::InputManager

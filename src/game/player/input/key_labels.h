@@ -10,4 +10,7 @@ std::string KeyLabel(engine::KeyCode key);
 /// The key or axis on one side of a binding, as the player reads it.
 std::string BindingLabel(const ButtonData& binding, bool primary);
 
+/// The binding's description in the player's language.
+std::string ActionLabel(const ButtonData& binding);
+
 }  // namespace KRTA::InputManager

@@ -109,23 +109,27 @@ private:
     float GetInput();
     void ChooseGait(const Vector2& axes);
 
-    void MoveOnGround();
+    Vector3 DesiredMove() const;
+    void MoveOnGround(const Vector3& desiredMove);
     void MoveInAir(const Vector3& desiredMove);
     void Jump();
     void PushOffSteepSlope();
 
     bool CanChangePosture() const;
+    void FollowCrouchWish();
     void SetCrouching(bool crouching);
     void StandUp();
     bool HasHeadroom() const;
+    static engine::LayerMask Obstacles();
     void UpdatePosture();
     void DoSlide();
-    Routine EndSlideLater();
+    void EndSlide();
 
     void TrackFall();
     void Land();
     void EvaluateFall();
 
+    Ref<Object> LadderFacing() const;
     void ClimbLadder();
     Routine MoveTo(Vector3 position, bool down);
 
@@ -157,7 +161,6 @@ private:
     float lastSlideTime = -engine::Infinity;
 
     bool m_PreviouslyGrounded = false;
-    bool isFalling = false;
     bool haslanding = false;
     float fallingTime = 0.0f;
     float HigherPointOnJump = 0.0f;
