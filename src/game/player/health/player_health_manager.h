@@ -11,10 +11,10 @@ class CanvasGroup;
 class Image;
 class Slider;
 class Sprite;
+class Text;
 }  // namespace engine
 class kx_BodyPartManager;
 class kx_DamageIndicator;
-class kx_KillCam;
 class kx_PlayerReferences;
 class ShakerPresent;
 
@@ -97,7 +97,6 @@ private:
     void OnRoundEnd();
     void OnPlayerEntered(online::Player player);
     void PickUpHealth(float amount);
-    void RpcSyncHealth(float amount);
 
     bool AcceptsDamageNow() const;
     void SendDamage(const DamageData& hit);
@@ -108,28 +107,30 @@ private:
     void PlayHitSound(DamageCause cause);
 
     void Die(const Death& death);
+    void FallAsRagdoll(const Death& death);
     void DieAsOwner(const Death& death);
     void DieAsCopy(const Death& death);
     void OpenKillCamera(const Death& death);
     void AddKill(const Death& death);
 
     void KnockDown(std::string killer);
-    void ShowKnocked(bool knocked);
+    void SetKnocked(bool knocked);
+    void ShowKnockedPanel(bool show);
     void Bleed();
     void ReviveStart(bool started);
     Routine FillReviveBar();
-    void HideReviveBar();
+    void EndReviveSequence();
     void RevivePlayerRpc(std::string sender);
 
     Ref<kx_PlayerReferences> player_;
     Ref<kx_DamageIndicator> Indicator;
     Ref<engine::Image> HealthBar;
+    Ref<engine::Text> HealthText;
     Ref<engine::Image> KnockedHPBar;
     Ref<engine::Slider> ReviveBar;
     Ref<engine::CanvasGroup> DamageAlpha;
 
     Team thisPlayerTeam = Team::None;
-    std::string lastDamageGiverActor;
     std::string KnockedKiller;
     int protectTime = 0;
     bool HealthRegeneration = false;

@@ -63,10 +63,11 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
 
-    void UpdateLocalBody();
+    void DriveBody(PlayerState state, bool grounded, const Vector3& bodyVelocity);
     void UpdateRemoteCopy();
     void TreatAsTeamMate();
     void TreatAsEnemy();

@@ -46,6 +46,7 @@ private:
 
     void SetUpLocalPlayer();
     void SetUpRemotePlayer();
+    void TintWeapon(const Color& tint, float amount);
     Routine Pulse();
 
     struct PulsedRenderer {
