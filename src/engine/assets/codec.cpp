@@ -214,13 +214,17 @@ Object::Found ReadReference(const Node& node, const ReadContext& context, Object
     if (node.IsNull()) return {};
     std::string_view path = node.AsString();
     int ordinal = 1;
-    if (const auto mark = path.rfind('#'); cast && mark != path.npos && ParseInt(path.substr(mark + 1))) {
-        ordinal = *ParseInt(path.substr(mark + 1));
-        path = path.substr(0, mark);
+    const TypeInfo* named = nullptr;
+    if (const auto mark = path.rfind('#'); cast && mark != path.npos) {
+        const std::optional<int> number = ParseInt(path.substr(mark + 1));
+        named = TypeInfo::Find(path.substr(mark + 1));
+        if (number || named) path = path.substr(0, mark);
+        ordinal = number.value_or(1);
     }
     Object& object = ResolveObject(path, node, context);
     if (!cast) return {&object, object.Life()};
     for (const auto& component : object.Components()) {
+        if (named && component->Description() != named) continue;
         if (void* target = cast(component.get()); target && --ordinal == 0) return {target, component->Life()};
     }
     node.Fail(Format("\"{0}\" has no such {1}", node.AsString(), ReadableName(type)));
