@@ -29,6 +29,8 @@ public:
 
     // Menus.
     void ShowMenu(bool active);
+    /// Gives the mouse to the game and shows the crosshair, unless some menu still needs it.
+    void RestoreCursor();
     void Resume();
     void ActiveOptions();
     void ActiveScoreboard();
@@ -135,11 +137,11 @@ public:
     Ref<engine::Text> ChatText, FinalUIText, FinalCountText, FinalWinnerText, RoomNameText, GameModeText;
     Ref<engine::Text> MaxPlayerText, MaxKillsText, WaitingPlayersText, RespawnCountText, SpawnProtectionText, AFKText;
     Ref<engine::Text> Team1NameText, Team2NameText, SpectatorsCountText;
-    Ref<engine::Toggle> MuteVoiceToggle, PushToTalkToggle, MouseCaptureToggle;
+    Ref<engine::Toggle> MuteVoiceToggle, PushToTalkToggle;
     Ref<engine::CanvasGroup> FinalFadeAlpha;
     Ref<kx_LocalKillUI> LocalKillIndividual;
     Ref<kx_KillCamUI> KillCamUI;
-    AssetRef<engine::AudioClip> KillSound, RoundEndSound, MenuOpenSound, MenuCloseSound;
+    AssetRef<engine::AudioClip> RoundEndSound, MenuOpenSound, MenuCloseSound;
 
 private:
     /// Positions in LocaleStrings.
@@ -156,6 +158,8 @@ private:
     };
 
     static void DescribeMenus(engine::Type<kx_UIReferences>& type);
+    static void DescribeScoreboard(engine::Type<kx_UIReferences>& type);
+    static void DescribeNotices(engine::Type<kx_UIReferences>& type);
     static void DescribeSettings(engine::Type<kx_UIReferences>& type);
 
     void OnCreate() override;
@@ -174,7 +178,6 @@ private:
     void OnLocalDeath();
     void OnRoundEnd();
     void CheckPing();
-    bool IsServerHost();
 
     void ShowSettingsPanel(bool show);
     void ShowMenuAfter(float delay, bool active);
@@ -184,15 +187,17 @@ private:
     void StartScoreboardRefresh();
     void StopScoreboardRefresh();
     Ref<kx_PlayerScoreboardUI> AddRow(Team team);
-    Ref<kx_PlayerScoreboardUI> FindRow(const std::string& name) const;
+    Ref<kx_PlayerScoreboardUI> FindRow(online::Player player) const;
     void SortScoreboard();
 
     Routine RespawnCountDown();
-
-    void ApplyRenderScale();
 
     Ref<kx_PlayerUIBank> playerUI_;
     List<Ref<Object>> volumetricLights_;
     bool settingsShown_ = false;
     bool hasJoined_ = false;
+    bool choosingTeam_ = false;
+    /// The fade to the lobby has begun.
+    bool leaving_ = false;
+    int latestFade_ = 0;
 };

@@ -7,6 +7,7 @@ class AudioClip;
 class Button;
 class Canvas;
 class CanvasGroup;
+class Choice;
 class Graphic;
 class Image;
 class InputField;

@@ -48,6 +48,7 @@ public:
     Color SelfColor = engine::Colors::Green;
     /// No negative id can name entry 0, so that one is a placeholder.
     List<CustomIcons> customIcons;
+    AssetRef<engine::AudioClip> KillSound;
 
 private:
     void OnCreate() override;

@@ -12,7 +12,10 @@ public:
 
     /// Where the rendering camera sees the point, in pixels from the top left; none when it is behind the camera.
     static std::optional<Vector2> ToScreen(const Vector3& point);
-    /// Draws an icon over the point, kept inside the screen. For use in OnGui.
+    static Vector2 KeepOnScreen(Vector2 pixels);
+    /// For use in OnGui. `side` grows with the rest of the interface.
+    static void Draw(const AssetRef<engine::Sprite>& icon, Vector2 centre, float side, Color color);
+    /// Draws an icon over the point, kept inside the screen.
     static void DrawClamped(const AssetRef<engine::Sprite>& icon, const Vector3& point, float side, Color color);
 
     /// Shows the icon for `time` seconds; then the object is switched off if it is pooled, else destroyed.

@@ -54,4 +54,5 @@ private:
     Vector2 initSizeDelta_{0.0f}, defaultHitSize_{0.0f}, initialPosition_{0.0f};
     Quaternion initialRotation_;
     float nextFireTime_ = 0.0f;
+    int lastHitFrame_ = -1;
 };

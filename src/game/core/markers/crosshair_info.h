@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/hud/widgets_fwd.h"
 #include "game/prelude.h"
 
 /// One style of crosshair.
@@ -17,12 +16,4 @@ public:
     float NormalScaleAmount = 30.0f;
     float OnFireScaleAmount = 60.0f;
     float OnAimScaleAmount = 10.0f;
-
-private:
-    void OnCreate() override;
-    void FadeTo(List<Color> targets, float seconds);
-    Routine Fade(List<Color> targets, float seconds);
-
-    List<Ref<engine::Graphic>> graphics_;
-    List<Color> defaultsColors_;
 };

@@ -31,6 +31,8 @@ public:
     /// To the rendering camera.
     float distance = 0.0f;
     bool isFinish = false;
+    /// It was drawn in the last frame.
+    bool isShown = false;
 
 private:
     void OnEnable() override;

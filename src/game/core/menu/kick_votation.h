@@ -31,10 +31,11 @@ private:
     void RPCReceiveVote(bool yes, const online::MessageInfo& info);
     void EndVotation(bool kicked);
     void OnPlayerLeft(online::Player player);
+    /// Once each, while the vote is open, and never its target.
+    bool MayVote(online::Player player) const;
 
     online::Player targetPlayer_;
     /// Actor numbers.
     List<int> voters_;
     int allVoters_ = 0;
-    bool voted_ = false;
 };

@@ -27,6 +27,8 @@ private:
     enum LocaleText { Title, Requester, Yes, No, Confirmation, Kicked, NotKicked };
 
     std::string LocaleString(LocaleText text) const;
+    /// Shows the text in place of the key hint.
+    void Confirm(const std::string& text);
 
     std::string cacheTargetName_;
 };

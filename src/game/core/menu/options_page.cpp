@@ -1,0 +1,54 @@
+#include "game/core/menu/options_page.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/input/mouse_capture.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/widgets.h"
+#include "game/core/menu/room_menu.h"
+#include "game/core/settings/option_keys.h"
+#include "game/core/settings/properties_keys.h"
+
+REGISTER_COMPONENT(OptionsPage);
+
+void OptionsPage::Describe(engine::Type<OptionsPage>& type) {
+    type.Field("Sensitivity", &OptionsPage::Sensitivity, engine::Required)
+        .Field("AimSensitivity", &OptionsPage::AimSensitivity, engine::Required)
+        .Field("FieldOfView", &OptionsPage::FieldOfView, engine::Required)
+        .Field("Volume", &OptionsPage::Volume, engine::Required)
+        .Field("ResolutionScale", &OptionsPage::ResolutionScale, engine::Required)
+        .Field("MotionBlur", &OptionsPage::MotionBlur, engine::Required)
+        .Field("InvertVertical", &OptionsPage::InvertVertical, engine::Required)
+        .Field("InvertHorizontal", &OptionsPage::InvertHorizontal, engine::Required)
+        .Field("ShowFrameRate", &OptionsPage::ShowFrameRate, engine::Required)
+        .Field("MouseCapture", &OptionsPage::MouseCapture, engine::Required)
+        .Field("ChromaticAberration", &OptionsPage::ChromaticAberration, engine::Required)
+        .Field("Quality", &OptionsPage::Quality, engine::Required)
+        .Field("Anisotropy", &OptionsPage::Anisotropy, engine::Required)
+        .Field("Shadows", &OptionsPage::Shadows, engine::Required)
+        .Field("ShadowQuality", &OptionsPage::ShadowQuality, engine::Required)
+        .Field("Upscaler", &OptionsPage::Upscaler, engine::Required);
+}
+
+void OptionsPage::OnEnable() {
+    const auto menu = kx_RoomMenu::Instance();
+    Sensitivity->value = menu->m_sensitive;
+    AimSensitivity->value = menu->SensitivityAim;
+    FieldOfView->value = static_cast<float>(menu->WeaponCameraFov());
+    InvertVertical->isOn = menu->imv;
+    InvertHorizontal->isOn = menu->imh;
+    Volume->value = engine::AudioListener::Volume() * Volume->max;
+    ShowFrameRate->isOn = engine::Preferences::GetBool(OptionKeys::ShowFrameRate);
+    MouseCapture->isOn = engine::MouseCapture::IsEnabled();
+    MouseCapture->interactable = engine::MouseCapture::IsSupported();
+
+    const engine::GraphicsSettings& graphics = engine::Graphics::Settings();
+    Quality->value = engine::Graphics::QualityLevel();
+    ResolutionScale->value = graphics.renderScale;
+    Upscaler->value = graphics.upscaling;
+    Anisotropy->value = graphics.anisotropicFiltering;
+    MotionBlur->value = graphics.motionBlur;
+    ChromaticAberration->isOn = graphics.chromaticAberration;
+    Shadows->value = static_cast<int>(graphics.shadows);
+    ShadowQuality->value = PropertiesKeys::GetInt(PropertiesKeys::UserSettings::ShadowQuality);
+}
