@@ -22,6 +22,10 @@ bool Input::GetKeyRepeat(KeyCode key) {
     return State().keys.Repeat(key);
 }
 
+bool Input::AnyKey() {
+    return State().keys.AnyHeld();
+}
+
 bool Input::AnyKeyDown() {
     return State().keys.AnyDown();
 }

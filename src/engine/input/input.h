@@ -31,6 +31,7 @@ public:
     static bool GetKeyUp(KeyCode key);
     /// Went down, or repeated because it is being held: for text editing.
     static bool GetKeyRepeat(KeyCode key);
+    static bool AnyKey();
     static bool AnyKeyDown();
 
     /// A named axis; an unknown name throws.

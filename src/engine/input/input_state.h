@@ -27,6 +27,7 @@ public:
     bool Down(KeyCode key) const { return Test(down_, key); }
     bool Up(KeyCode key) const { return Test(up_, key); }
     bool Repeat(KeyCode key) const { return Test(repeat_, key); }
+    bool AnyHeld() const { return held_.any(); }
     bool AnyDown() const { return down_.any(); }
 
 private:

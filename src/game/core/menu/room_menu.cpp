@@ -16,6 +16,7 @@
 #include "game/core/settings/option_keys.h"
 #include "game/core/utility/utility_helper.h"
 #include "game/player/input/input.h"
+#include "game/player/input/input_ui.h"
 #include "game/player/loadouts/class_manager.h"
 
 using engine::Input;
