@@ -12,6 +12,12 @@ bool IsMirror(const Node& node) {
     return node.IsMap() && node.Find("mirror");
 }
 
+std::string OtherSide(const std::string& object) {
+    const std::string left = "Left", right = "Right";
+    if (object.starts_with(left)) return right + object.substr(left.size());
+    return object.starts_with(right) ? left + object.substr(right.size()) : object;
+}
+
 }  // namespace
 
 void AnimationClip::Describe(Type<AnimationClip>& type) {
@@ -19,11 +25,13 @@ void AnimationClip::Describe(Type<AnimationClip>& type) {
         .Field("loop", &AnimationClip::loop)
         .Field("relative", &AnimationClip::relative)
         .Field("ease", &AnimationClip::ease_)
+        .Field("mirror", &AnimationClip::mirror_)
         .Field("tracks", &AnimationClip::trackNodes_)
         .Field("events", &AnimationClip::eventNodes_);
 }
 
 void AnimationClip::OnLoaded() {
+    if (mirror_) MirrorWholeClip();
     for (const auto& [object, properties] : trackNodes_.Entries()) {
         if (!IsMirror(properties)) ReadTracks(object, properties);
     }
@@ -72,6 +80,20 @@ void AnimationClip::ReadMirror(const std::string& object, const Node& mirror) {
         }
     }
     if (tracks_.size() == count) mirror.Fail("there is no track of that object to mirror");
+}
+
+void AnimationClip::MirrorWholeClip() {
+    length = mirror_->length;
+    loop = mirror_->loop;
+    relative = mirror_->relative;
+    for (const AnimationTrack& track : mirror_->Tracks()) {
+        const std::string& object = track.Target().object;
+        for (const char* property : {"position", "rotation", "scale"}) {
+            if (&track.Target() != AnimationTarget::Find(object, property)) continue;
+            tracks_.push_back(track.Mirrored(*AnimationTarget::Find(OtherSide(object), property),
+                                             loop ? length * 0.5f : 0.0f, length));
+        }
+    }
 }
 
 void AnimationClip::ReadEvent(float time, const Node& call) {

@@ -80,9 +80,12 @@ public:
 private:
     void ReadTracks(const std::string& object, const Node& properties);
     void ReadMirror(const std::string& object, const Node& mirror);
+    void MirrorWholeClip();
     void ReadEvent(float time, const Node& call);
 
     AnimationEase ease_ = AnimationEase::smooth;
+    /// A clip to copy with left and right exchanged; a looping one runs half a cycle later.
+    AssetRef<AnimationClip> mirror_;
     Node trackNodes_, eventNodes_;
     std::vector<AnimationTrack> tracks_;
     std::vector<AnimationEvent> events_;

@@ -101,7 +101,7 @@ AnimationTrack AnimationTrack::Mirrored(const AnimationTarget& target, float del
 
     AnimationTrack mirrored = *this;
     mirrored.target_ = &target;
-    mirrored.delay_ = delay;
+    mirrored.delay_ += delay;
     mirrored.cycle_ = length;
     for (Key& key : mirrored.keys_) {
         key.value *= flip;

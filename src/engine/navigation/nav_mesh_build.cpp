@@ -74,7 +74,8 @@ private:
             rcRasterizeTriangle(&context_, &a.x, &b.x, &c.x, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, *field, 1);
         }
         rcFilterLowHangingWalkableObstacles(&context_, config_.walkableClimb, *field);
-        rcFilterLedgeSpans(&context_, config_.walkableHeight, config_.walkableClimb, *field);
+        // This compares the cells on either side of a cell, which on stairs are two steps apart.
+        rcFilterLedgeSpans(&context_, config_.walkableHeight, 2 * config_.walkableClimb, *field);
         rcFilterWalkableLowHeightSpans(&context_, config_.walkableHeight, *field);
         if (!rcBuildCompactHeightfield(&context_, config_.walkableHeight, config_.walkableClimb, *field, *floors_)) {
             return false;

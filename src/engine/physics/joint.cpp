@@ -13,7 +13,8 @@ void Joint::Describe(Type<Joint>& type) {
         .Field("restRotation", &Joint::restRotation)
         .Field("low", &Joint::low)
         .Field("high", &Joint::high)
-        .Field("friction", &Joint::friction);
+        .Field("friction", &Joint::friction)
+        .Field("passesThrough", &Joint::passesThrough);
 }
 
 Ref<Rigidbody> Joint::ConnectedBody() const {
@@ -22,6 +23,10 @@ Ref<Rigidbody> Joint::ConnectedBody() const {
 }
 
 void Joint::OnEnable() {
+    const Ref<Collider> own = GetComponent<Collider>();
+    for (const Ref<Collider>& other : passesThrough) {
+        if (own && other) Physics::IgnoreCollision(*own, *other);
+    }
     physics::PhysicsWorld::Get().Bodies().Add(*this);
 }
 

@@ -23,6 +23,8 @@ public:
     Vector3 low{0.0f}, high{0.0f};
     /// The torque that it takes to turn the joint.
     float friction = 0.0f;
+    /// More colliders that this object's own does not collide with, such as the thighs for a torso.
+    List<Ref<Collider>> passesThrough;
 
 private:
     void OnEnable() override;

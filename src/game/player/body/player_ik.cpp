@@ -108,7 +108,8 @@ void kx_PlayerIK::UpperBody(const Vector3& lookTarget) {
     const Ref<kx_NetworkGun> gun = PlayerSync ? PlayerSync->CurrenGun : PlayerAnimation->CurrentNetworkGun;
     const Ref<Object> point = gun ? gun->LeftHandPosition : nullptr;
     FollowLeftHandPoint(point);
-    if (!point || PlayerAnimation->isWeaponsBlocked || PlayerAnimation->stopHandsIK) {
+    const bool onLadder = PlayerAnimation->BodyState == PlayerState::Climbing;
+    if (!point || onLadder || PlayerAnimation->isWeaponsBlocked || PlayerAnimation->stopHandsIK) {
         RighHand = LeftHand = 0.0f;
         return;
     }
