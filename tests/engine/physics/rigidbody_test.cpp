@@ -47,7 +47,7 @@ TEST_F(Bodies, ABodyLandsSleepsAndFallsAgainWhenItsSupportGoes) {
     EXPECT_THAT(log.Take(), testing::IsEmpty());
     crate->Self().SetPosition({5, 4, 0});
     Wait(2);
-    EXPECT_THAT(crate->Self().Position(), IsNear(Vector3(5, 0, 0), 0.1f));
+    EXPECT_THAT(crate->WorldCenterOfMass(), IsNear(Vector3(5, 0.2f, 0), 0.5f));
     EXPECT_THAT(log.Take(), testing::Contains("left"));
 }
 

@@ -1,7 +1,5 @@
 #include "engine/physics/world/body.h"
 
-#include <BulletCollision/CollisionShapes/btBoxShape.h>
-
 #include "engine/physics/world/bullet_math.h"
 #include "engine/physics/world/bullet_shape.h"
 #include "engine/physics/world/pose_smoother.h"
@@ -53,8 +51,6 @@ Body::Body(Rigidbody& rigidbody) : Participant{rigidbody.Colliders()}, rigidbody
     for (const Ref<Collider>& collider : colliders) {
         const Shape shape = Relative(collider->WorldShape());
         parts_.push_back({shape, MakeConvexShape(shape)});
-        // With its faces known, a box lands flat on triangles instead of tripping over its first corner.
-        if (auto* box = dynamic_cast<btBoxShape*>(parts_.back().simulated.get())) box->initializePolyhedralFeatures();
         compound_.addChildShape(ToBullet(shape.position - centerOfMass_, shape.rotation),
                                 parts_.back().simulated.get());
         const Vector3 half = shape.WorldBounds().Size() * 0.5f;
