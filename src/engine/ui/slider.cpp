@@ -1,5 +1,7 @@
 #include "engine/ui/slider.h"
 
+#include "engine/ui/tree/dispatch.h"
+
 namespace engine {
 namespace {
 
@@ -46,12 +48,26 @@ void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     const float reach = track ? Reach / std::max(track->LocalRect().width, 1.0f) : 0.0f;
     grabbed_ = IsInteractable() && std::abs(FractionAt(event.position) - 0.5f) <= 0.5f + reach;
-    if (grabbed_) PlaySound();
+    if (!grabbed_) return;
+    PlaySound();
     OnDrag(event);
+}
+
+void Slider::PassOn(void (DragHandler::*method)(const PointerEvent&), const PointerEvent& event) const {
+    if (!grabbed_) ui::Send(ui::ReceiverOf<DragHandler>(Self().Parent()), method, event);
+}
+
+void Slider::OnBeginDrag(const PointerEvent& event) {
+    PassOn(&DragHandler::OnBeginDrag, event);
+}
+
+void Slider::OnEndDrag(const PointerEvent& event) {
+    PassOn(&DragHandler::OnEndDrag, event);
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
     if (grabbed_ && IsInteractable()) SetValue(Lerp(min, max, FractionAt(event.position)));
+    PassOn(&DragHandler::OnDrag, event);
 }
 
 void Slider::Refresh() {

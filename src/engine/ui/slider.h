@@ -28,12 +28,16 @@ public:
     float Normalized() const { return InverseLerp(min, max, value); }
 
     void OnPointerDown(const PointerEvent& event) override;
+    void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
     void Refresh() override;
 
 private:
     /// Less than 0 or more than 1 beyond the track's ends.
     float FractionAt(Vector2 pixels) const;
+    /// A drag that did not take the handle scrolls the list around the slider.
+    void PassOn(void (DragHandler::*method)(const PointerEvent&), const PointerEvent& event) const;
 
     std::optional<float> labelled_;
     bool grabbed_ = false;

@@ -22,6 +22,7 @@ void Text::Describe(Type<Text>& type) {
         .Field("overflow", &Text::overflow)
         .Field("minSize", &Text::minSize)
         .Field("padding", &Text::padding)
+        .Field("split", &Text::split)
         .Field("shadow", &Text::shadow)
         .Field("shadowOffset", &Text::shadowOffset)
         .Field("outline", &Text::outline)

@@ -27,6 +27,8 @@ struct TextLook : TextStyle {
     /// 0: seven tenths of `size`.
     float minSize = 0.0f;
     Insets padding;
+    /// Keeps a caption to this left part of the rectangle, clear of the control beside it; 0 is all of it.
+    float split = 0.0f;
     Color shadow = Colors::Clear;
     Vector2 shadowOffset{1.0f, -1.0f};
     Color outline = Colors::Clear;

@@ -62,6 +62,22 @@ TEST_F(Drawing, BoxesAreRoundedFilledAndClipped) {
     EXPECT_EQ(CoverageAt(101, 50), 0);
 }
 
+TEST_F(Drawing, WrappedTextAndCaptionsStayInTheirRoom) {
+    for (const char* look : {"wrap: true", "split: 0.5"}) {
+        Destroy(root);
+        Show(Replace(R"([{name: Label, components: {RectTransform: {anchor: Center, size: [200, 0]},
+                                       Text: {text: Words that run on over the first and second line, LOOK}}}])",
+                     "LOOK", look));
+        Rect room = RectOf("Label");
+        if (Get<Text>("Label").split > 0.0f) room.width /= 2.0f;
+        ui::FillDrawLists();
+        ASSERT_FALSE(DrawList::OnScreen().Vertices().empty());
+        for (const DrawVertex& vertex : DrawList::OnScreen().Vertices()) {
+            ASSERT_TRUE((Insets{-1, -1, -1, -1}.Shrink(room).Contains(vertex.position))) << look;
+        }
+    }
+}
+
 TEST_F(Drawing, TheWholePanelTakesAFewDraws) {
     OpenPanel();
     ui::FillDrawLists();

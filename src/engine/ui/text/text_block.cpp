@@ -83,7 +83,8 @@ std::size_t TextBlock::IndexAt(const Rect& rect, Vector2 point) {
     return layout_.IndexAt(point.x - TopLeftOf(line, rect).x, depth);
 }
 
-void TextBlock::Paint(Painter& painter, const Rect& rect, Color color) {
+void TextBlock::Paint(Painter& painter, Rect rect, Color color) {
+    if (look_.split > 0.0f) rect.width *= look_.split;
     Arrange(rect);
     PaintMarks(painter, rect);
     if (look_.shadow.a > 0.0f) PaintLayer(painter, rect, color, Layer::Shadow);

@@ -33,7 +33,7 @@ public:
     Rect CaretRect(const Rect& rect, std::size_t index);
     std::size_t IndexAt(const Rect& rect, Vector2 point);
 
-    void Paint(Painter& painter, const Rect& rect, Color color);
+    void Paint(Painter& painter, Rect rect, Color color);
 
 private:
     enum class Layer { Shadow, Outline, Face };

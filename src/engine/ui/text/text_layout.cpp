@@ -103,7 +103,6 @@ TextLayout::Extent TextLayout::BreakLines(float width, float scale, Visit visit)
     for (std::size_t next = 0; next <= glyphs_.size();) {
         Line line = TakeLine(next, width, scale);
         line.top = top;
-        line.baseline += top;
         extent = {std::max(extent.width, line.width), top + line.height};
         top += line.height * style_.lineSpacing;
         visit(line);

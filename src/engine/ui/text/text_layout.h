@@ -32,9 +32,9 @@ public:
         std::size_t begin = 0;
         std::size_t end = 0;
         float width = 0.0f;
-        float top = 0.0f;  ///< Down from the top of the text, as is `baseline`.
+        float top = 0.0f;  ///< Down from the top of the text.
         float height = 0.0f;
-        float baseline = 0.0f;
+        float baseline = 0.0f;  ///< Down from the top of the line.
         bool ellipsis = false;
     };
 
