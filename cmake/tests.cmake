@@ -22,6 +22,7 @@ endfunction()
 korvane_tests(engine_tests FOLDERS tests/engine LAYERS engine)
 korvane_tests(online_tests FOLDERS tests/wire tests/online LAYERS online server)
 korvane_tests(server_tests FOLDERS tests/server LAYERS online server)
+add_dependencies(server_tests korvane-server)
 korvane_tests(game_tests FOLDERS tests/game LAYERS game server)
 korvane_tests(journeys FOLDERS tests/journeys LAYERS online server)
 

@@ -73,22 +73,24 @@ bool Backend::IsLocal() {
     return engine::Options().server.empty();
 }
 
-void Backend::EnsureRunning() {
-    if (!IsLocal()) return;
+bool Backend::EnsureRunning() {
+    if (!IsLocal()) return true;
+    if (engine::Options().stepped) return false;
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
     wire::ServerLease::Take();
-    if (Answers()) return;
+    if (Answers()) return true;
 
     const pid_t process = SpawnServer();
     auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
     while (process != 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kRetryInterval);
-        if (Answers()) return;
+        if (Answers()) return true;
         if (waitpid(process, nullptr, WNOHANG) == process)
             deadline = std::chrono::steady_clock::now() + kGraceAfterExit;
     }
     engine::Log::Warning("The server on this computer could not be started; see server.log in the data folder.");
+    return false;
 }
 
 }  // namespace online

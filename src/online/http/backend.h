@@ -14,7 +14,8 @@ public:
     static bool IsLocal();
     /// Starts the server on this computer unless it runs or another was given, and waits until it answers. It stops
     /// by itself when the last game that asked for it has ended. This blocks: call it from background work.
-    static void EnsureRunning();
+    /// False when there is none to talk to, as in a stepped run without --server: a test never meets a real server.
+    static bool EnsureRunning();
 };
 
 }  // namespace online

@@ -84,7 +84,7 @@ HttpResponse Exchange(const Transfer& transfer, const std::string& url, Sink& si
 
 HttpResponse Transfer::Perform() const {
     const bool onBackend = url.starts_with('/');
-    if (onBackend) Backend::EnsureRunning();
+    if (onBackend && !Backend::EnsureRunning()) return {.error = "No server is running on this computer."};
     const std::string wholeUrl = onBackend ? Backend::Url() + url : url;
     Sink sink{.room = options.maxBytes};
     if (file.empty()) return Exchange(*this, wholeUrl, sink);

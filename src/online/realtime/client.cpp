@@ -87,10 +87,7 @@ void Client::Accept(wire::Reply reply) {
 }
 
 void Client::DispatchQueue() {
-    if (settling_) {
-        settling_ = engine::IsSceneLoadPending();
-        return;
-    }
+    settling_ = settling_ && engine::IsSceneLoadPending();
     // Counted first, so that an offline event that raises another cannot keep the frame from ending.
     for (std::size_t left = queue_.size(); left > 0 && !queue_.empty() && queueRunning_ && !settling_; --left) {
         wire::Reply reply = std::move(queue_.front());

@@ -1,0 +1,104 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "online/http/transfer.h"
+#include "online/realtime/network.h"
+#include "server/server.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// korvane-server in a process of its own, with its output in a pipe.
+class Program {
+public:
+    explicit Program(const std::string& options)
+        : output_(
+              popen(fmt::format("echo $$; exec '{}' --data '{}' {} 2>&1",
+                                (engine::ProgramFolder() / "korvane-server").string(), data_.Path().string(), options)
+                        .c_str(),
+                    "r")),
+          process_(std::stoi(ReadLine())) {}
+    ~Program() { Stop(SIGKILL); }
+
+    std::string ReadLine() {
+        char line[512] = {};
+        return std::fgets(line, sizeof line, output_) ? line : "";
+    }
+
+    /// The exit code, or -1 if the signal killed it. Signal 0 only waits.
+    int Stop(int signal) {
+        if (!output_) return -1;
+        kill(process_, signal);
+        while (!ReadLine().empty()) {
+        }
+        const int status = pclose(std::exchange(output_, nullptr));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    support::TemporaryFolder data_;
+    FILE* output_;
+    pid_t process_;
+};
+
+online::HttpResponse FetchInfo(const std::string& url) {
+    return online::Transfer{url + std::string(wire::kServerInfoPath)}.Perform();
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+    for (int attempt = 0; attempt < 3000 && !condition(); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return condition();
+}
+
+TEST(ServerProgram, DescribesItselfAndStopsCleanlyOnSigterm) {
+    Program program("--http-port 0 --udp-port 0 --game-version 2.5 --region eu=eu.example:4000");
+    const std::string line = program.ReadLine();
+    ASSERT_THAT(line, HasSubstr("http://127.0.0.1:"));
+    const std::string url = engine::Split(line.substr(line.find("http://")), ' ')[0];
+    const wire::ServerInfo info = wire::ServerInfo::FromJson(FetchInfo(url).body).value();
+    EXPECT_EQ(info.gameVersion, "2.5");
+    EXPECT_EQ(info.regions.size(), 15u);
+    EXPECT_THAT(info.regions.at("eu"), testing::FieldsAre("eu.example", 4000));
+    EXPECT_THAT(info.regions.at("us"), testing::FieldsAre("", testing::Gt(0)));
+    EXPECT_EQ(program.Stop(SIGTERM), 0);
+}
+
+TEST(ServerProgram, APortInUseIsAOneLineError) {
+    const server::Server first;
+    for (const std::string& ports : {fmt::format("--http-port {} --udp-port 0", first.HttpPort()),
+                                     fmt::format("--http-port 0 --udp-port {}", first.UdpPort())}) {
+        Program second(ports);
+        ASSERT_THAT(second.ReadLine(), HasSubstr("Address already in use"));
+        EXPECT_EQ(second.ReadLine(), "");
+        EXPECT_EQ(second.Stop(0), 1);
+    }
+}
+
+TEST(LocalServer, AGameStartsOneThatEndsWithIt) {
+    const std::string url = fmt::format("http://127.0.0.1:{}", wire::kDefaultHttpPort);
+    if (FetchInfo(url).Ok()) GTEST_SKIP() << "A server is already running on this computer.";
+    const support::TemporaryFolder data;
+    const auto play = [&] {
+        // A lease of its own, so that no other game on this computer keeps the server alive.
+        setenv("XDG_RUNTIME_DIR", data.Path().c_str(), 1);
+        engine::Options() = {.stepped = false, .dataFolder = data.Path()};
+        engine::World world;
+        online::Network::Connect();
+        const bool connected = Eventually([&] {
+            world.Step(0.01);
+            return online::Network::IsConnectedAndReady();
+        });
+        online::Network::Disconnect();
+        _exit(connected ? 0 : 1);
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(Eventually([&] { return !FetchInfo(url).Ok(); }));
+}
+
+}  // namespace
