@@ -1,0 +1,43 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "wire/account_protocol.h"
+
+namespace server {
+
+using wire::AccountError;
+
+/// Thrown to answer with an error code.
+struct Refusal {
+    AccountError code;
+};
+
+inline void Require(bool condition, AccountError code = AccountError::BadRequest) {
+    if (!condition) throw Refusal{code};
+}
+
+/// An account request, out of its envelope. Each reader refuses a field that is not what it should be. Replies are
+/// split at '|' and at line breaks, so no stored text may hold either.
+struct AccountRequest {
+    std::string Raw(std::string_view name) const { return wire::FieldOf(form, name); }
+    /// From 0 to the largest int.
+    long long Count(std::string_view name) const;
+    /// Refused if it holds a separator.
+    std::string Word(std::string_view name, std::size_t maxBytes) const;
+    /// A login name or nick: a Word with no blank at either end, not empty, and with none of `forbidden`.
+    std::string Name(std::string_view name, std::string_view forbidden) const;
+    /// Not empty. Separators become blanks.
+    std::string Prose(std::string_view name, std::size_t maxBytes) const;
+    std::string Password(std::string_view name) const;
+    bool IsSigned(std::string_view text, std::string_view key) const;
+
+    wire::Form form;
+    /// As the server sees it.
+    std::string address;
+};
+
+bool IsEmailAddress(const std::string& text);
+std::string JoinFields(std::initializer_list<std::string_view> fields);
+
+}  // namespace server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "wire/crypto/crypto.h"
+#include "wire/form.h"
+
+// What the game and the account service share: the signature, the key exchange and the encrypted envelope.
+namespace wire {
+
+/// The folder of the account scripts on the server.
+constexpr std::string_view kAccountsPath = "/accounts/";
+/// Takes "name" (a nick) and "password", and answers `kStaffMatch` if they are a staff account's.
+constexpr std::string_view kStaffScript = "kx_Staff.php";
+constexpr std::string_view kStaffMatch = "match";
+
+/// A refusal is this number alone. The game has texts for 1 to 9.
+enum class AccountError {
+    WrongLogin = 2,
+    NameTaken,
+    InvalidEmail,
+    EmailTaken,
+    MailFailed,
+    NotVerified,
+    UnknownUser,
+    WrongResetPair,
+    WrongResetCode,
+    NotAllowed,
+    BadRequest,
+};
+
+/// The "hash" field over a text and a key. Characters beyond ASCII count as '?'.
+std::string Signature(std::string_view text, std::string_view key);
+/// Each character beyond ASCII becomes one '?'.
+std::string ToAscii(std::string_view utf8);
+
+/// The "data" field of a key exchange, and its reading.
+std::optional<std::string> SealKey(const AesKey& key, const RsaKey& serverKey);
+std::optional<AesKey> OpenKey(std::string_view data, const RsaKey& serverKey);
+
+/// The "data" field of an envelope around a form that already has its "nonce", and its reading.
+std::optional<std::string> SealForm(const Form& form, const AesKey& key);
+std::optional<Form> OpenForm(std::string_view data, const AesKey& key);
+
+}  // namespace wire
