@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 
+#include "server/accounts/account_store.h"
 #include "server/log.h"
 #include "server/server.h"
 #include "wire/server_lease.h"
@@ -37,6 +38,35 @@ void AddRegion(const std::string& text, ServerOptions& options) {
     }
     options.regions[text.substr(0, equals)] = {text.substr(equals + 1, colon - equals - 1), port};
 }
+
+/// `account role NAME ROLE` and `account unban NAME`. They work while the server runs.
+class AccountCommands {
+public:
+    explicit AccountCommands(CLI::App& app) : account_(app.add_subcommand("account", "Change an account and exit")) {
+        account_->require_subcommand(1)->fallthrough();
+        const std::map<std::string, Role> roles = {
+            {"NormalUser", NormalUser}, {"Admin", Admin}, {"Moderator", Moderator}, {"Server", OfficialServer}};
+        CLI::App* setRole = account_->add_subcommand("role", "Give an account a role");
+        for (CLI::App* command : {setRole, account_->add_subcommand("unban", "Lift an account's ban")}) {
+            command->fallthrough()->add_option("name", name_, "The login name")->required();
+        }
+        setRole->add_option("role", role_)->required()->transform(CLI::CheckedTransformer(roles, CLI::ignore_case));
+    }
+
+    bool IsAsked() const { return account_->parsed(); }
+
+    void Run(const std::filesystem::path& dataFolder) const {
+        AccountStore store(dataFolder);
+        const bool found = account_->got_subcommand("role") ? store.SetRole(name_, role_) : store.LiftBan(name_);
+        if (!found)
+            throw std::runtime_error(fmt::format("There is no account '{}' in {}.", name_, dataFolder.string()));
+    }
+
+private:
+    CLI::App* account_;
+    std::string name_;
+    Role role_ = NormalUser;
+};
 
 void Serve(const ServerOptions& options, bool stopWithLastGame) {
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopAsked = true; });
@@ -88,11 +118,18 @@ int RunFromCommandLine(int argc, char** argv) {
     app.add_option("--simulate-jitter", jitterMs, "Up to this many milliseconds more")->check(CLI::NonNegativeNumber);
     app.add_option("--simulate-loss", lossPercent, "The percentage of datagrams to drop")->check(CLI::Range(0, 100));
     app.add_flag("--stop-with-last-game", stopWithLastGame, "Stop when no game uses this server any more");
+    app.add_option("--public-url", options.publicUrl, "The URL that players use, for the links in mail");
+    app.add_option("--smtp", options.mail.relay,
+                   "A mail relay such as smtp://host:587; without one, mail goes to the outbox folder");
+    app.add_option("--smtp-from", options.mail.sender, "The address that mail comes from");
+    app.add_option("--smtp-user", options.mail.user, "The relay's user; KORVANE_SMTP_PASSWORD holds the password");
+    if (const char* password = std::getenv("KORVANE_SMTP_PASSWORD")) options.mail.password = password;
+    AccountCommands accountCommands(app);
     CLI11_PARSE(app, argc, argv);
     if (delayMs + jitterMs + lossPercent > 0) options.link = {delayMs / 1000, jitterMs / 1000, lossPercent / 100};
 
     try {
-        Serve(options, stopWithLastGame);
+        accountCommands.IsAsked() ? accountCommands.Run(options.dataFolder) : Serve(options, stopWithLastGame);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "korvane-server: {}\n", error.what());

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "server/accounts/account_service.h"
 #include "server/gateway.h"
 #include "server/http/http_server.h"
 
@@ -71,6 +72,7 @@ struct Server::Parts {
     std::unique_ptr<wire::LossyLink> link;
     Gateway gateway;
     // Web services go here, above `http`: its threads call into them, so it must stop first.
+    std::optional<AccountService> accounts;
     HttpServer http;
 };
 
@@ -89,6 +91,12 @@ Server::Server(ServerOptions given) : parts_(std::make_unique<Parts>(std::move(g
                           .chat = {.port = UdpPort()}};
     for (auto& [name, endpoint] : info.regions) {
         if (endpoint.port == 0) endpoint.port = UdpPort();
+    }
+    if (!options.dataFolder.empty()) {
+        const std::string publicUrl = options.publicUrl.empty() ? Url() : options.publicUrl;
+        parts_->accounts.emplace(options.dataFolder, options.gameVersion, publicUrl, options.mail)
+            .AddRoutes(parts_->http);
+        info.publicKey = parts_->accounts->PublicKey();
     }
     parts_->http.Get(std::string(wire::kServerInfoPath), [json = info.ToJson()](const HttpRequest&) {
         return HttpReply{.body = json, .contentType = "application/json"};
@@ -130,6 +138,10 @@ int Server::UdpPort() const {
 
 std::size_t Server::ConnectionCount() const {
     return parts_->gateway.SessionCount();
+}
+
+AccountService& Server::Accounts() {
+    return parts_->accounts.value();
 }
 
 HttpServer& Server::Http() {

@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "server/accounts/mailer.h"
 #include "wire/server_info.h"
 #include "wire/transport/lossy_link.h"
 
 namespace server {
 
+class AccountService;
 class HttpServer;
 
 /// The fifteen regions that the game lists, all served here.
@@ -19,6 +21,7 @@ std::map<std::string, wire::ServerInfo::Endpoint> DefaultRegions();
 
 /// The defaults suit a server embedded in a test: loopback and free ports.
 struct ServerOptions {
+    /// Without one there are only rooms and chat.
     std::filesystem::path dataFolder = {};
     std::string listen = "127.0.0.1";
     /// 0 takes a free port.
@@ -32,6 +35,9 @@ struct ServerOptions {
     std::string defaultRegion = "us";
     /// Puts a bad network in front of the UDP port.
     std::optional<wire::LinkConditions> link = {};
+    /// How players reach the HTTP port, for mailed links. Empty: the address listened on.
+    std::string publicUrl = {};
+    MailOptions mail = {};
 };
 
 /// Everything that the game talks to: rooms and chat on a UDP port, web services on an HTTP port. HTTP is answered on
@@ -54,6 +60,8 @@ public:
     int UdpPort() const;
     std::size_t ConnectionCount() const;
     HttpServer& Http();
+    /// Throws without a data folder.
+    AccountService& Accounts();
 
 private:
     struct Parts;

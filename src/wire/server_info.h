@@ -20,7 +20,7 @@ struct ServerInfo {
     };
 
     std::string gameVersion;
-    /// The account service's key, as PEM.
+    /// The account service's key, in the XML form.
     std::string publicKey;
     std::string defaultRegion;
     std::map<std::string, Endpoint> regions;

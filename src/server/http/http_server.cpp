@@ -2,12 +2,12 @@
 
 #include <httplib.h>
 
-#include <charconv>
 #include <cstring>
 #include <optional>
 #include <shared_mutex>
 
 #include "server/log.h"
+#include "wire/form.h"
 
 namespace server {
 namespace {
@@ -21,29 +21,6 @@ std::string_view TakeUntil(std::string_view& rest, char separator) {
     const std::string_view piece = rest.substr(0, rest.find(separator));
     rest.remove_prefix(std::min(rest.size(), piece.size() + 1));
     return piece;
-}
-
-std::string DecodeFormText(std::string_view text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned char byte = 0;
-        const char* digits = text.data() + i + 1;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            decoded += static_cast<char>(byte);
-            i += 2;
-        } else {
-            decoded += text[i] == '+' ? ' ' : text[i];
-        }
-    }
-    return decoded;
-}
-
-void AddFormFields(std::string_view form, std::map<std::string, std::string>& fields) {
-    while (!form.empty()) {
-        std::string_view value = TakeUntil(form, '&');
-        const std::string_view name = TakeUntil(value, '=');
-        fields.emplace(DecodeFormText(name), DecodeFormText(value));
-    }
 }
 
 /// The route's `{name}` segments, if the path fits it.
@@ -129,7 +106,7 @@ private:
 
         request.fields.insert(native.params.begin(), native.params.end());
         if (native.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-            AddFormFields(request.body, request.fields);
+            for (auto& field : wire::DecodeForm(request.body)) request.fields.insert(std::move(field));
         }
         for (const auto& [given, value] : native.headers) {
             std::string name = given;

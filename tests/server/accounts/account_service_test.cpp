@@ -1,0 +1,204 @@
+#include "server/accounts/account_service.h"
+
+#include <fstream>
+#include <regex>
+
+#include "engine/platform/files.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+using wire::Form;
+
+/// Later fields replace earlier ones of the same name.
+Form With(Form form, const Form& changes) {
+    form.insert(form.begin(), changes.begin(), changes.end());
+    return form;
+}
+
+class Accounts : public testing::Test {
+protected:
+    Accounts() { Restart(); }
+    void Restart() { service.emplace(folder.Path(), "1.0", "http://server", server::MailOptions{}); }
+
+    std::string Ask(const std::string& script, Form form, const std::string& address = "10.0.0.1") {
+        return service->Answer(script + ".php", {std::move(form), address}).value();
+    }
+    std::string SignUp(const std::string& name, const Form& changes = {}) {
+        return Ask("kx_Register", With({{"name", name},
+                                        {"nick", name + "nick"},
+                                        {"password", "hunter22"},
+                                        {"kills", "0"},
+                                        {"deaths", "0"},
+                                        {"score", "0"},
+                                        {"coins", "1000"},
+                                        {"email", name + "@example.org"},
+                                        {"multiemail", "0"},
+                                        {"emailVerification", "1"},
+                                        {"uIP", "10.0.0.1"}},
+                                       changes));
+    }
+    engine::List<std::string> SignIn(const std::string& name, const std::string& password = "hunter22") {
+        return engine::Split(Ask("kx_Login", {{"name", name}, {"password", password}}), '|');
+    }
+    /// Signs up and in, and gives the session key.
+    std::string Enter(const std::string& name, server::Role role = server::NormalUser) {
+        SignUp(name);
+        service->Store().SetRole(name, role);
+        return SignIn(name)[15];
+    }
+    std::string Signed(const std::string& script, const std::string& name, const std::string& key, const Form& form) {
+        return Ask(script, With({{"name", name}, {"hash", wire::Signature(name, key)}}, form));
+    }
+    std::string FindInMail(const char* pattern) {
+        std::string found;
+        for (const auto& mail : std::filesystem::directory_iterator(folder.Path() / "outbox")) {
+            const std::string text = engine::ReadFile(mail).value();
+            if (std::smatch match; std::regex_search(text, match, std::regex(pattern))) found = match[1];
+            std::filesystem::remove(mail);
+        }
+        return found;
+    }
+
+    support::TemporaryFolder folder;
+    std::optional<server::AccountService> service;
+};
+
+TEST_F(Accounts, SavesComeBackAfterARestartAndNoFileHoldsThePassword) {
+    const std::string key = Enter("alpha");
+    Restart();
+    EXPECT_EQ(Signed("kx_DataBase", "alpha", key, {{"typ", "1"}, {"kills", "7"}, {"deaths", "4"}, {"score", "1009"}}),
+              "success");
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(Signed("kx_DataBase", "alpha", key, {{"typ", "3"}, {"playTime", "300"}}), "successpt");
+    EXPECT_EQ(Signed("kx_DataBase", "alpha", key, {{"typ", "4"}, {"nick", "Ace"}}), "successcn");
+    EXPECT_EQ(Signed("kx_DataBase", "alpha", key, {{"typ", "5"}, {"flist", "a/b"}}), "save");
+    EXPECT_EQ(Ask("kx_DataBase", {{"typ", "6"}, {"id", "1"}, {"coins", "500"}, {"hash", wire::Signature("1", key)}}),
+              "save");
+    EXPECT_EQ(Signed("kx_DataBase", "alpha", key, {{"typ", "8"}, {"key", "meta"}, {"data", R"({"a":"x|y"})"}}), "save");
+    Restart();
+
+    EXPECT_THAT(SignIn("alpha"),
+                testing::ElementsAre("success", "alpha", "Ace", "7", "4", "1009", "600", "0", "1", "a/b", "500",
+                                     "10.0.0.1", "", "", "", Not(key), "alpha@example.org", R"({"a":"x\u007cy"})"));
+    EXPECT_EQ(Signed("kx_DataBase", "alpha", key, {{"typ", "3"}, {"playTime", "1"}}), "11")
+        << "the key of an earlier sign-in";
+    EXPECT_EQ(Ask("kx_Ranking", {{"top", "100"}}), "alpha|Ace|7|4|1009|0\n");
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        EXPECT_THAT(engine::ReadFile(file).value(), Not(HasSubstr("hunter22")));
+        EXPECT_EQ(
+            file.status().permissions() & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
+    }
+}
+
+TEST_F(Accounts, ABadSignUpGetsItsCodeAndMakesNoAccount) {
+    ASSERT_EQ(SignUp("alpha"), "success");
+    const std::pair<Form, const char*> cases[] = {{{{"name", "ALPHA"}}, "3"},
+                                                  {{{"nick", "alphanick"}}, "3"},
+                                                  {{{"email", "nobody"}}, "4"},
+                                                  {{{"email", "a|b@example.org"}}, "4"},
+                                                  {{{"email", "a@example.org\r\nBcc: x@example.org"}}, "4"},
+                                                  {{{"email", "alpha@example.org"}}, "5"},
+                                                  {{{"nick", "x|0|0|0|0|1"}}, "12"},
+                                                  {{{"nick", ""}}, "12"},
+                                                  {{{"name", "a:b"}}, "12"},
+                                                  {{{"name", "a\nb"}}, "12"},
+                                                  {{{"coins", "99999999999"}}, "12"},
+                                                  {{{"password", ""}}, "12"}};
+    for (const auto& [changes, code] : cases) EXPECT_EQ(SignUp("bravo", changes), code) << changes[0].second;
+    EXPECT_EQ(Ask("kx_RequestUser", {{"type", "3"}}), "info|1|1|0|0");
+    EXPECT_EQ(SignIn("alpha' OR '1'='1")[0], "2");
+    EXPECT_EQ(Signed("kx_DataBase", "alpha", "", {{"typ", "4"}, {"nick", "Stolen"}}), "11") << "it never signed in";
+}
+
+TEST_F(Accounts, EnvelopesOpenAfterARestartAndBrokenOnesAreRefused) {
+    SignUp("alpha");
+    EXPECT_EQ(service->PublicKey().size(), 415u);
+    const auto key = wire::AesKey::Generate();
+    const auto sealedKey = wire::SealKey(key, wire::RsaKey::FromPublicXml(service->PublicKey()).value());
+    Ask("encrypt", {{"set_key", "1"}, {"session_id", "42"}, {"data", sealedKey.value()}});
+    EXPECT_EQ(Ask("encrypt", {{"set_key", "1"}, {"session_id", "42"}, {"data", "AAAA"}}), "12");
+    Restart();
+
+    const std::string data =
+        wire::SealForm({{"name", "alpha"}, {"password", "hunter22"}, {"nonce", wire::NewGuid()}}, key).value();
+    EXPECT_THAT(Ask("kx_Login", {{"session_id", "42"}, {"data", data}}), StartsWith("success|alpha|"));
+    EXPECT_EQ(Ask("kx_Login", {{"session_id", "43"}, {"data", data}}), "12");
+    for (const std::string& broken : {data.substr(0, 64), data.substr(4), std::string("%%"), std::string()}) {
+        EXPECT_EQ(Ask("kx_Login", {{"session_id", "42"}, {"data", broken}}), "12");
+    }
+}
+
+TEST_F(Accounts, AnAccountThatMustVerifyWaitsForItsLink) {
+    ASSERT_EQ(SignUp("alpha", {{"emailVerification", "0"}}), "success");
+    service->Answer("verify", {{{"name", "alpha"}, {"token", ""}}});
+    EXPECT_EQ(SignIn("alpha")[0], "7");
+    service->Answer("verify", {wire::DecodeForm(FindInMail(R"(http://server/accounts/verify\?(\S+))"))});
+    EXPECT_EQ(SignIn("alpha")[0], "success");
+}
+
+TEST_F(Accounts, AResetCodeWorksOnceForAShortTimeAndFewTries) {
+    SignUp("alpha");
+    EXPECT_EQ(Ask("kx_ResetPassword", {{"name", "alpha"}, {"email", "other@example.org"}, {"step", "1"}}), "9");
+    const auto newCode = [&] {
+        Ask("kx_ResetPassword", {{"name", "alpha"}, {"email", "alpha@example.org"}, {"step", "1"}});
+        return FindInMail(R"((K&V-\w{8})\s)");
+    };
+    const auto reset = [&](const std::string& code) {
+        return Ask("kx_ResetPassword", {{"name", "alpha"}, {"password", "fresh"}, {"key", code}, {"step", "2"}});
+    };
+    std::string code = newCode();
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(reset(""), "10");
+    EXPECT_EQ(reset(code), "10");
+    code = newCode();
+    service->Store().Change("UPDATE accounts SET reset_until = reset_until - 3600");
+    EXPECT_EQ(reset(code), "10");
+    code = newCode();
+    EXPECT_EQ(reset(code), "success");
+    EXPECT_EQ(reset(code), "10");
+    EXPECT_EQ(SignIn("alpha")[0], "2");
+
+    EXPECT_EQ(Ask("kx_ChangePassword", {{"id", "1"}, {"password", "hunter22"}, {"newpassword", "third"}}), "2");
+    EXPECT_EQ(Ask("kx_ChangePassword", {{"id", "1"}, {"password", "fresh"}, {"newpassword", "third"}}), "success");
+    EXPECT_EQ(SignIn("alpha", "third")[0], "success");
+}
+
+TEST_F(Accounts, OnlyStaffBanAndAnAddressIsToldOnlyToItsOwner) {
+    const std::string admin = Enter("boss", server::Admin), player = Enter("bob");
+    const Form ban = {{"type", "1"}, {"reason", "cheat|ing\n"}, {"myIP", "10.0.0.2"}, {"mBy", "Admin"}};
+    EXPECT_EQ(Signed("kx_Ban", "boss", player, ban), "11");
+    EXPECT_EQ(Signed("kx_Ban", "bob", player, {{"type", "3"}, {"status", "1"}}), "11");
+    EXPECT_EQ(Signed("kx_RequestUser", "boss", player, {{"type", "2"}}), "11");
+    EXPECT_EQ(Ask("kx_BanList", {{"typ", "0"}}), "empty");
+    EXPECT_EQ(Ask("kx_Staff", {{"name", "bossnick"}, {"password", "hunter22"}}), "match");
+    EXPECT_EQ(Ask("kx_Staff", {{"name", "bobnick"}, {"password", "hunter22"}}), "2");
+
+    EXPECT_EQ(Signed("kx_Ban", "bob", admin, ban), "success");
+    EXPECT_EQ(Ask("kx_BanList", {{"typ", "0"}}), "result\nbob|cheat ing ||Admin\n");
+    EXPECT_THAT(Ask("kx_BanList", {{"typ", "0"}}, "10.0.0.2"), HasSubstr("|10.0.0.2|"));
+    EXPECT_EQ(Ask("kx_BanList", {{"typ", "1"}, {"name", "bob"}}), "yes");
+    EXPECT_EQ(Signed("kx_DataBase", "bob", SignIn("bob")[15], {{"typ", "3"}, {"playTime", "1"}}), "11");
+
+    EXPECT_EQ(Signed("kx_Ban", "bob", admin, {{"type", "2"}}), "success");
+    EXPECT_EQ(Signed("kx_RequestUser", "bob", admin, {{"type", "2"}}), "success|bob|0|0|0|10.0.0.1|0|0|bobnick");
+}
+
+TEST_F(Accounts, ATicketIsSeenAndClosedOnlyByItsWriterAndAnsweredOnlyByStaff) {
+    const std::string staff = Enter("mod", server::Moderator), bob = Enter("bob"), eve = Enter("eve");
+    EXPECT_EQ(Signed("kx_Support", "bobnick", bob, {{"type", "1"}, {"title", "Help"}, {"content", "one|two\nthree"}}),
+              "success");
+    EXPECT_EQ(Signed("kx_Support", "bobnick", eve, {{"type", "2"}}), "11");
+    EXPECT_EQ(Signed("kx_Support", "evenick", eve, {{"type", "5"}, {"id", "1"}}), "12");
+    EXPECT_EQ(Signed("kx_Support", "dev", eve, {{"type", "3"}}), "11");
+    EXPECT_EQ(Signed("kx_Support", "dev", staff, {{"type", "3"}}), "Help|one two three||1|bobnick\n");
+    EXPECT_EQ(Signed("kx_Support", "dev", staff, {{"type", "4"}, {"id", "1"}, {"reply", "Done"}}), "success");
+    EXPECT_EQ(Signed("kx_Support", "bobnick", bob, {{"type", "2"}}), "reply|one two three|Done|1");
+    EXPECT_EQ(Signed("kx_Support", "bobnick", bob, {{"type", "5"}, {"id", "1"}}), "success");
+    EXPECT_EQ(Signed("kx_Support", "bobnick", bob, {{"type", "2"}}), "none");
+}
+
+}  // namespace
