@@ -92,6 +92,18 @@ TEST_F(Drawing, UnchangedGraphicsSurviveTheAtlasStartingAfresh) {
     EXPECT_EQ(CoverageAt(24, 24), 255);
 }
 
+TEST_F(Drawing, AWorldCanvasLiesAtItsObjectAndTakesNoPointer) {
+    Spawn(R"({position: [5, 2, 0], rotation: [0, 90, 0], scale: 0.01,
+              components: {Canvas: {world: true}, RectTransform: {size: [200, 100]}, Image: {}}})");
+    ui::FillDrawLists();
+    Bounds bounds{Vector3(Infinity), Vector3(-Infinity)};
+    for (const DrawVertex& vertex : DrawList::InWorld().Vertices()) bounds.Include(vertex.position);
+    EXPECT_LT(Distance(bounds.Center(), {5, 2, 0}), 0.001f);
+    EXPECT_LT(Distance(bounds.Size(), {0, 1, 2}), 0.001f);
+    EXPECT_TRUE(DrawList::OnScreen().Vertices().empty());
+    EXPECT_FALSE(Ui::Raycast({10.0f, 10.0f}));
+}
+
 TEST_F(Drawing, TheImmediateGuiCountsFromTheTopAndLastsOneFrame) {
     Gui::DrawTexture({10, 10, 40, 40}, Sprite::FromIcon("circle"));
     Gui::Label({100, 100, 80, 20}, "<b>Alpha</b>");
