@@ -80,7 +80,6 @@ private:
     Routine CartridgeReload(int bullets);
     void UpdateAnimated(PlayerState playerState);
     void PlayAudio(const AssetRef<engine::AudioClip>& clip, float pitch);
-    void SetParticleRate(int id, float rate);
     Ref<kx_Gun> ParentGun() const;
     Ref<kx_GunManager> GunManager() const;
 

@@ -107,9 +107,11 @@ private:
     int SwitchBy(int step);
     Routine ChangeGun(Ref<kx_Gun> from, int slot);
     Routine PickUpRoutine(Ref<kx_Gun> from, std::optional<ThrownGun> replaced);
+    bool CanStartQuickAction(int slot) const;
     Ref<kx_Gun> BeginQuickAction(int slot);
+    /// Takes out the weapon of the slot in hand and hides the others.
     void DrawCurrentSlot();
-    void TakeWeapon(Ref<kx_Gun> gun);
+    void Equip(Ref<kx_Gun> gun, int slot);
     void HideAllGuns();
 
     Ref<kx_Gun> InHand() const { return PlayerEquip[currentWeaponIndex]; }

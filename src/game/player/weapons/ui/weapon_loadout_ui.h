@@ -18,13 +18,13 @@ public:
     Ref<engine::RectTransform> BackRect;
     /// Each has its icon in the first Image below it.
     List<Ref<engine::CanvasGroup>> SlotsGroups;
-    /// Its object is active only while the strip shows.
+    /// Fades the whole strip.
     Ref<engine::CanvasGroup> Alpha;
     int current = 0;
 
 private:
     void OnCreate() override;
     Ref<engine::Image> Icon(int slot) const;
-    Routine Animate();
+    Routine Animate(int previous);
     Routine FadeTo(float alpha);
 };

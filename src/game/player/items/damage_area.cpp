@@ -1,0 +1,80 @@
+#include "game/player/items/damage_area.h"
+
+#include "engine/physics/collider.h"
+#include "game/core/settings/game_data.h"
+#include "game/core/tags.h"
+#include "game/player/health/player_health_manager.h"
+#include "game/player/weapons/projectiles/ai_damage.h"
+#include "online/realtime/network.h"
+
+namespace {
+constexpr int SecondsBetweenHits = 1;
+}
+
+void kx_DamageArea::Describe(engine::Type<kx_DamageArea>& type) {
+    type.Field("m_Type", &kx_DamageArea::m_Type).Field("Damage", &kx_DamageArea::Damage);
+}
+
+void kx_DamageArea::SetInfo(const std::string& from, bool network, KRTAPlayerPtr actor) {
+    isPlayerCaused = true;
+    isNetwork = network;
+    cacheInformation_ = {};
+    cacheInformation_.From = from;
+    cacheInformation_.Actor = online::Network::LocalPlayer();
+    cacheInformation_.KRTAActor = actor;
+    if (!actor || !actor->ActorView) return;
+    cacheInformation_.ActorViewID = actor->ActorView->ViewID();
+    if (actor->isRealPlayer) cacheInformation_.Actor = actor->ActorView->Owner();
+}
+
+DamageData kx_DamageArea::BurnRecord() const {
+    DamageData record = cacheInformation_;
+    record.Direction = Self().Position();
+    if (const int molotov = kx_GameData::Instance()->GetWeaponID("Molotov"); molotov >= 1) record.GunID = molotov;
+    return record;
+}
+
+void kx_DamageArea::OnTriggerEnter(engine::Collider& other) {
+    if (other.Self().HasTag(Tags::LocalPlayer)) {
+        if (const auto health = other.GetComponent<kx_PlayerHealthManager>()) HurtPlayer(health);
+    } else if (other.Self().HasTag(Tags::Bot) && isPlayerCaused && !isNetwork) {
+        const Ref<IAIRepeatingDamageable> bot = other.Self().Root().GetComponent<IAIRepeatingDamageable>();
+        if (!bot) return;
+        const bool isBurning = aiHitted_.Contains(bot);
+        aiHitted_.Add(bot);
+        if (!isBurning) bot->DoRepetingDamage(Damage, SecondsBetweenHits, BurnRecord());
+    }
+}
+
+void kx_DamageArea::HurtPlayer(Ref<kx_PlayerHealthManager> health) {
+    if (m_Type == AreaType::OneTime) {
+        DamageData record;
+        record.Damage = Damage;
+        record.Direction = Self().Position();
+        record.Cause = DamageCause::Fire;
+        return health->GetDamage(record);
+    }
+    allHitted_.Add(health);
+    health->DoRepetingDamage(Damage, SecondsBetweenHits, isPlayerCaused ? std::optional(BurnRecord()) : std::nullopt);
+}
+
+void kx_DamageArea::OnTriggerExit(engine::Collider& other) {
+    if (other.Self().HasTag(Tags::LocalPlayer)) {
+        const Ref<kx_PlayerHealthManager> health = other.GetComponent<kx_PlayerHealthManager>();
+        if (health && allHitted_.Remove(health)) health->CancelRepetingDamage();
+    } else if (other.Self().HasTag(Tags::Bot)) {
+        const Ref<IAIRepeatingDamageable> bot = other.Self().Root().GetComponent<IAIRepeatingDamageable>();
+        if (bot && aiHitted_.Remove(bot) && !aiHitted_.Contains(bot)) bot->CancelRepetingDamage();
+    }
+}
+
+void kx_DamageArea::OnDisable() {
+    for (const auto& health : std::exchange(allHitted_, {})) {
+        if (health) health->CancelRepetingDamage();
+    }
+    for (const auto& bot : std::exchange(aiHitted_, {})) {
+        if (bot) bot->CancelRepetingDamage();
+    }
+}
+
+REGISTER_COMPONENT(kx_DamageArea);
