@@ -23,7 +23,7 @@ void kx_DamageArea::SetInfo(const std::string& from, bool network, KRTAPlayerPtr
     cacheInformation_.Actor = online::Network::LocalPlayer();
     cacheInformation_.KRTAActor = actor;
     if (!actor || !actor->ActorView) return;
-    cacheInformation_.ActorViewID = actor->ActorView->ViewID();
+    cacheInformation_.ActorViewID = actor->ActorView->ViewId();
     if (actor->isRealPlayer) cacheInformation_.Actor = actor->ActorView->Owner();
 }
 
