@@ -108,7 +108,7 @@ TEST_F(AnimatorTest, LayersOverrideWithinTheirMaskOrAdd) {
 }
 
 TEST_F(AnimatorTest, LooksAndReachesWithoutDrifting) {
-    const auto animator = AnimatorWith("layers: [{ik: true, states: {Stand: {}}}]");
+    AnimatorWith("layers: [{ik: true, states: {Stand: {}}}]");
     root->SetEulerAngles({0, 90, 0});
     const Vector3 sight{5, 1.6f, 5}, hand{0.3f, 1.3f, 0};
     root->GetComponent<Poser>()->pose = [&](Animator& rig) {
