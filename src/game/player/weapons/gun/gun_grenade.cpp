@@ -49,8 +49,10 @@ Routine kx_Gun::ThrowGrenade(bool fastFire, bool useDelay) {
     if (fastFire || !AutoReload) co_return;
 
     if (useDelay) co_await engine::Seconds(throwLength - DelayFire);
-    if (bulletsLeft > 0) co_return;
-    if (numberOfClips > 0) {
+    if (bulletsLeft > 0) {
+        // The throw has left the hand below the picture.
+        if (useDelay && animation) animation->DrawWeapon();
+    } else if (numberOfClips > 0) {
         Reload(0.0f);
     } else {
         manager_->OnReturnWeapon();
