@@ -41,6 +41,8 @@ Ref<kx_GunManager> kx_GunManager::Instance() {
 
 void kx_GunManager::OnCreate() {
     kx_MonoBehaviour::OnCreate();
+    // The weapon camera draws everything in the holder, and nothing else.
+    Self().SetLayerRecursively(Self().Layer());
     source_ = GetComponent<engine::AudioSource>();
     sync_ = GetComponentInParent<kx_PlayerNetwork>();
     if (!HeadAnimator) HeadAnimator = GetComponentInParent<engine::Animator>();
