@@ -127,7 +127,7 @@ public:
     static void Describe(engine::Type<kx_GameData>& type);
     ~kx_GameData() override;
 
-    /// Loaded on first use. Empty while the first background load runs.
+    /// Loaded on first use, also while AsyncLoadData is under way.
     static AssetRef<kx_GameData> Instance();
     static Routine AsyncLoadData();
     static inline bool isDataCached = false;

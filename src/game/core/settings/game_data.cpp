@@ -1,0 +1,99 @@
+#include "game/core/settings/game_data.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* ResourceName = "GameData";
+
+// The asset library owns the asset, so this empties when the run ends.
+std::weak_ptr<kx_GameData> cachedData;
+kx_GameData::StaffVerifier staffVerifier;
+
+/// Marks a background load for as long as its routine lives, also if that is stopped half way.
+struct CachingMark {
+    CachingMark() { kx_GameData::isCaching = true; }
+    ~CachingMark() { kx_GameData::isCaching = false; }
+};
+
+void LoadIntoCache() {
+    cachedData = engine::LoadAsset<kx_GameData>(ResourceName).Shared();
+    kx_GameData::isDataCached = !cachedData.expired();
+}
+
+}  // namespace
+
+kx_GameData::~kx_GameData() {
+    if (cachedData.expired()) isDataCached = false;
+}
+
+AssetRef<kx_GameData> kx_GameData::Instance() {
+    if (cachedData.expired()) LoadIntoCache();
+    return cachedData.lock();
+}
+
+Routine kx_GameData::AsyncLoadData() {
+    if (!cachedData.expired()) co_return;
+    const CachingMark mark;
+    // The loading screen gets a frame to appear before the settings and the templates that they name are read.
+    co_await engine::NextFrame();
+    LoadIntoCache();
+}
+
+kx_GunInfo& kx_GameData::GetWeapon(int id) {
+    return AllWeapons[AllWeapons.HasIndex(id) ? id : 0];
+}
+
+int kx_GameData::GetWeaponID(std::string_view gunName) const {
+    return AllWeapons.FindIndex([&](const kx_GunInfo& gun) { return gun.Name == gunName; });
+}
+
+List<std::string> kx_GameData::AllWeaponStringList() const {
+    List<std::string> names;
+    for (const kx_GunInfo& gun : AllWeapons) names.Add(gun.Name);
+    return names;
+}
+
+int kx_GameData::CheckPlayerName(std::string_view playerName) {
+    if (GameTeam.Exists([&](const GameTeamInfo& staff) { return staff.UserName == playerName; })) return NameIsStaff;
+    if (playerName.find_first_of("[{") != std::string_view::npos) return NameIsForbidden;
+    CurrentTeamUser.reset();
+    return NameIsFree;
+}
+
+void kx_GameData::CheckPasswordUse(const std::string& playerName, const std::string& password,
+                                   std::function<void(bool)> done) {
+    if (!staffVerifier) return done(false);
+    staffVerifier(playerName, password, [playerName, done = std::move(done)](bool confirmed) {
+        const auto data = Instance();
+        const auto* staff =
+            data->GameTeam.Find([&](const GameTeamInfo& entry) { return entry.UserName == playerName; });
+        if (confirmed && staff) data->CurrentTeamUser = *staff;
+        done(confirmed);
+    });
+}
+
+void kx_GameData::SetStaffVerifier(StaffVerifier verifier) {
+    staffVerifier = std::move(verifier);
+}
+
+std::string kx_GameData::RolePrefix() const {
+    if (!CurrentTeamUser || CurrentTeamUser->UserName.empty()) return {};
+    return engine::Format("<color=#{1}>[{0}]</color>", CurrentTeamUser->m_Role, CurrentTeamUser->m_Color.ToHex(true));
+}
+
+kx_GameData::UserDefaults kx_GameData::UserDefaults::FromNode(const engine::Node& node) {
+    UserDefaults defaults;
+    for (const auto& [name, value] : node.Entries()) {
+        const auto setting = engine::ParseEnum<PropertiesKeys::UserSettings>(name);
+        if (!setting) value.Fail("there is no user setting '" + name + "'");
+        defaults.values_[*setting] = engine::Read<UserSettingsValue>(value);
+    }
+    return defaults;
+}
+
+kx_GameData::UserSettingsValue& kx_GameData::UserDefaults::operator[](PropertiesKeys::UserSettings setting) {
+    const auto found = values_.find(setting);
+    if (found == values_.end()) throw std::out_of_range("GameData has no default for " + engine::EnumName(setting));
+    return found->second;
+}
