@@ -1,0 +1,90 @@
+#include "game/core/match/game_finish.h"
+
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
+#include "game/core/events/event_handler.h"
+#include "game/core/localization/localization.h"
+#include "game/core/match/game_manager.h"
+#include "game/core/match/match_results.h"
+#include "game/core/network/extensions.h"
+#include "game/core/utility/utility_helper.h"
+
+using engine::Format;
+using online::Network;
+
+namespace {
+
+constexpr float AutoLeaveSeconds = 60.0f;
+constexpr int SecondsPerMinute = 60;
+
+}  // namespace
+
+void kx_GameFinish::Describe(engine::Type<kx_GameFinish>& type) {
+    type.Field("Content", &kx_GameFinish::Content, engine::Required)
+        .Field("PlayerNameText", &kx_GameFinish::PlayerNameText, engine::Required)
+        .Field("KillsText", &kx_GameFinish::KillsText, engine::Required)
+        .Field("DeathsText", &kx_GameFinish::DeathsText, engine::Required)
+        .Field("ScoreText", &kx_GameFinish::ScoreText, engine::Required)
+        .Field("KDRText", &kx_GameFinish::KDRText, engine::Required)
+        .Field("TimePlayedText", &kx_GameFinish::TimePlayedText, engine::Required)
+        .Field("WinScoreText", &kx_GameFinish::WinScoreText, engine::Required)
+        .Field("HeadshotsText", &kx_GameFinish::HeadshotsText, engine::Required)
+        .Field("TotalScoreText", &kx_GameFinish::TotalScoreText, engine::Required)
+        .Field("CoinsText", &kx_GameFinish::CoinsText, engine::Required)
+        .Action("GoToLobby", &kx_GameFinish::GoToLobby);
+}
+
+Ref<kx_GameFinish> kx_GameFinish::Instance() {
+    return engine::Singleton<kx_GameFinish>(engine::Inactive::Include);
+}
+
+void kx_GameFinish::CollectData() {
+    const online::Player player = Network::LocalPlayer();
+    const auto manager = kx_GameManager::Instance();
+    const MatchResults results{.kills = kx_Extensions::GetKills(player),
+                               .deaths = kx_Extensions::GetDeaths(player),
+                               .score = kx_Extensions::GetPlayerScore(player),
+                               .headshots = manager->Headshots,
+                               .secondsPlayed = engine::RoundToInt(manager->PlayedTime()),
+                               .won = manager->isLocalPlayerWinner()};
+    WriteTexts(results);
+}
+
+void kx_GameFinish::WriteTexts(const MatchResults& results) {
+    const auto texts = kx_Localization::Instance();
+    const auto word = [&](const char* key) { return engine::ToUpper(texts->GetText(key)); };
+    const auto plural = [&](const char* key) { return engine::ToUpper(texts->GetTextPlural(key)); };
+    const std::string timePlayed =
+        kx_UtilityHelper::GetTimeFormat(static_cast<float>(results.secondsPlayed / SecondsPerMinute),
+                                        static_cast<float>(results.secondsPlayed % SecondsPerMinute));
+
+    PlayerNameText->text = engine::EscapeRichText(Network::NickName());
+    KillsText->text = Format("{0}: <b>{1}</b>", word("kills"), results.kills);
+    DeathsText->text = Format("{0}: <b>{1}</b>", plural("death"), results.deaths);
+    ScoreText->text = Format("{0}: <b>{1}</b>", word("score"), results.score - results.HeadshotScore());
+    WinScoreText->text = Format(word("winmatch"), results.WinScore());
+    KDRText->text = Format("{0}\n<size=10>KDR</size>", results.KillDeathRatio());
+    TimePlayedText->text = Format("{0} <b>{1}</b> +{2}", word("timeplay"), timePlayed, results.TimeScore());
+    HeadshotsText->text = Format("{0} <b>{1}</b> +{2}", plural("headshot"), results.headshots, results.HeadshotScore());
+    TotalScoreText->text = Format("{0}\n<size=9>{1}</size>", results.TotalScore(), word("totalscore"));
+    CoinsText->text = Format("+{0}\n<size=9>COINS</size>", results.Coins());
+}
+
+void kx_GameFinish::Show() {
+    Content->SetActive(true);
+    Invoke("AutoLeave", AutoLeaveSeconds, &kx_GameFinish::AutoLeave);
+}
+
+void kx_GameFinish::GoToLobby() {
+    CancelInvoke();
+    if (kx_UtilityHelper::GetSceneName() == SceneNames::TestPlay) {
+        kx_UtilityHelper::LoadLevelAsync(SceneNames::Editor);
+    } else if (isConnected()) {
+        Network::LeaveRoom();
+    } else {
+        kx_EventHandler::HideMobileUI(true);
+        kx_UtilityHelper::LoadLevel(kx_GameData::Instance()->MainMenuScene);
+    }
+}
+
+REGISTER_COMPONENT(kx_GameFinish);

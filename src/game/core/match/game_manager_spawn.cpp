@@ -1,0 +1,98 @@
+#include "game/core/events/event_handler.h"
+#include "game/core/hud/match_information_display.h"
+#include "game/core/hud/ui_references.h"
+#include "game/core/markers/crosshair.h"
+#include "game/core/match/game_manager.h"
+#include "game/core/menu/room_camera.h"
+#include "game/core/menu/room_menu.h"
+#include "game/core/network/extensions.h"
+#include "game/core/utility/utility_helper.h"
+#include "game/player/object/player_references.h"
+#include "game/player/object/player_settings.h"
+
+using online::Network;
+
+bool kx_GameManager::SpawnPlayer(Team team) {
+    if (spawnInQueque || !isRoomReady()) return false;
+    if (const auto menu = kx_RoomMenu::Instance(); menu->SpectatorMode) {
+        menu->WaitForSpectator = true;
+        return false;
+    }
+    if (team == Team::Team2 && ReconSpawnPoint.empty() && !DeltaSpawnPoint.empty()) team = Team::Team1;
+    if (team == Team::Team1 && DeltaSpawnPoint.empty() && !ReconSpawnPoint.empty()) team = Team::Team2;
+
+    Network::Destroy(LocalPlayer);
+    if (GameFinish) {
+        kx_UIReferences::Instance()->HideMobileUI(true);
+        kx_RoomCamera::Instance()->SetActive(false);
+        return false;
+    }
+    // Before the property: offline its callback comes at once, and may start a match that asks for this.
+    LocalPlayerTeam = team;
+    kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), team);
+
+    if (!SpawnPlayerModel(team)) return false;
+    AfterSpawnSetup();
+    kx_EventHandler::SetEffectChange();
+    return true;
+}
+
+bool kx_GameManager::SpawnPlayerModel(Team playerTeam) {
+    const auto data = kx_GameData::Instance();
+    if (!InstantiateLocalPlayer(playerTeam == Team::Team2 ? data->Player2 : data->Player1, playerTeam)) return false;
+    AnnounceSpawn();
+    return true;
+}
+
+bool kx_GameManager::InstantiateLocalPlayer(Ref<Object> playerTemplate, Team team) {
+    const bool anyPoint = team != Team::Team1 && team != Team::Team2;
+    Vector3 position;
+    Quaternion rotation;
+    if (!GetSpawn(SpawnPointsOf(team), position, rotation, anyPoint)) return false;
+
+    LocalPlayer = Network::Instantiate(playerTemplate->Name(), position, rotation, {team});
+    if (!LocalPlayer) return false;
+    LocalPlayerReferences = LocalPlayer->GetComponent<kx_PlayerReferences>();
+    LocalActor->Actor = LocalPlayer;
+    LocalActor->ActorView = LocalPlayer->GetComponent<online::NetworkView>();
+    LocalActor->Team = team;
+    LocalActor->AimPosition = LocalPlayerReferences->playerSettings->AimPositionReference;
+    return true;
+}
+
+void kx_GameManager::AnnounceSpawn() {
+    if (const auto banner = kx_MatchInformationDisplay::Instance(); banner && !EnterInGamePlay) banner->DisplayInfo();
+    EnterInGamePlay = true;
+    kx_EventHandler::HideMobileUI(false);
+    kx_EventHandler::PlayerLocalSpawnEvent();
+    kx_UCrosshair::Instance()->Show(true);
+}
+
+void kx_GameManager::AfterSpawnSetup() {
+    kx_RoomCamera::Instance()->SetActive(false);
+    const auto hud = kx_UIReferences::Instance();
+    hud->StartRoutine(hud->FinalFade(false, false, 0.0f));
+    if (!kx_RoomMenu::Instance()->isMenuOpen()) kx_UtilityHelper::LockCursor(true);
+    if (!Joined) StartPlayTime = Time::Now();
+    Joined = true;
+}
+
+void kx_GameManager::SpawnPlayerWithCurrentTeam() {
+    SpawnPlayer(kx_Extensions::GetPlayerTeam(Network::LocalPlayer()));
+    kx_RoomMenu::Instance()->OnAutoTeam();
+}
+
+void kx_GameManager::SpawnPlayerIfAlreadyInstanced() {
+    if (LocalPlayer) SpawnPlayer(kx_Extensions::GetPlayerTeam(Network::LocalPlayer()));
+}
+
+void kx_GameManager::SetLocalPlayerToTeam(Team team) {
+    LocalPlayerTeam = team;
+    Joined = true;
+    kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), team);
+}
+
+void kx_GameManager::DestroyPlayer(bool activeCamera) {
+    Network::Destroy(LocalPlayer);
+    kx_RoomCamera::Instance()->SetActive(activeCamera);
+}

@@ -1,0 +1,97 @@
+#include "game/core/events/event_handler.h"
+#include "game/core/hud/ui_references.h"
+#include "game/core/markers/crosshair.h"
+#include "game/core/match/game_finish.h"
+#include "game/core/match/game_manager.h"
+#include "game/core/match/match_time_manager.h"
+#include "game/core/match/room_settings.h"
+#include "game/core/menu/room_menu.h"
+#include "game/core/network/extensions.h"
+#include "game/core/utility/utility_helper.h"
+
+using online::Network;
+
+namespace {
+constexpr const char* FinalCountdownCall = "FinalCountdown";
+}
+
+void kx_MatchTimeManager::FinishRound() {
+    if (!isConnected()) return;
+    kx_EventHandler::OnRoundEndEvent();
+    if (std::exchange(isFinish, true)) return;
+    if (const auto menu = kx_RoomMenu::Instance()) menu->isFinish = true;
+
+    const auto manager = kx_GameManager::Instance();
+    manager->OnGameTimeFinish(roundStyle == RoundStyle::OneMatch);
+    if (roundStyle == RoundStyle::OneMatch) kx_GameFinish::Instance()->CollectData();
+
+    const auto hud = kx_UIReferences::Instance();
+    hud->SetCountDown(endCountdown_);
+    hud->HideMobileUI(true);
+    hud->ShowMenu(false);
+    kx_UCrosshair::Instance()->Show(false);
+
+    InvokeRepeating(FinalCountdownCall, 1.0f, 1.0f, &kx_MatchTimeManager::FinalCountdown);
+    manager->SetGameState(MatchState::Finishing);
+}
+
+void kx_MatchTimeManager::FinalCountdown() {
+    if (!Network::InRoom()) return CancelInvoke(FinalCountdownCall);
+    const auto hud = kx_UIReferences::Instance();
+    hud->SetCountDown(--endCountdown_);
+    hud->ShowMenu(false);
+    if (endCountdown_ > 0) return;
+
+    CancelInvoke(FinalCountdownCall);
+    endCountdown_ = EndCountdownSeconds;
+    FinishGame();
+}
+
+void kx_MatchTimeManager::FinishGame() {
+    kx_UtilityHelper::LockCursor(false);
+    kx_EventHandler::HideMobileUI(true);
+    if (roundStyle == RoundStyle::OneMatch) {
+        kx_GameFinish::Instance()->Show();
+    } else {
+        StartNextRound();
+    }
+}
+
+void kx_MatchTimeManager::StartNextRound() {
+    GetTime(true);
+    // Until the master's new start time arrives, the old one must read as stale and not as a round that has run out.
+    CurrentTime = 0.0f;
+    kx_RoomSettings::Instance()->ResetRoom();
+
+    const auto manager = kx_GameManager::Instance();
+    manager->GameFinish = false;
+    manager->DestroyPlayer(true);
+    manager->SetGameState(MatchState::Playing);
+    ReopenMenu();
+
+    const auto hud = kx_UIReferences::Instance();
+    hud->ResetRound();
+    hud->OnKillCam(false);
+    if (!Network::IsMasterClient()) return;
+    Network::CurrentRoom().SetOpen(true);
+    Network::CurrentRoom().SetVisible(true);
+}
+
+void kx_MatchTimeManager::StartNewRoundAndKeepData() {
+    if (useCountDown) {
+        StartCountDown();
+    } else {
+        GetTime(true);
+        Pause = false;
+    }
+    ReopenMenu();
+    kx_GameManager::Instance()->SpawnPlayer(kx_Extensions::GetPlayerTeam(Network::LocalPlayer()));
+}
+
+void kx_MatchTimeManager::ReopenMenu() {
+    isFinish = false;
+    const auto menu = kx_RoomMenu::Instance();
+    menu->isFinish = false;
+    menu->isPlaying = false;
+    kx_UtilityHelper::LockCursor(false);
+}

@@ -1,0 +1,74 @@
+#include "game/core/modes/free_for_all.h"
+
+#include "game/core/hud/ui_references.h"
+#include "game/core/match/game_manager.h"
+#include "game/core/match/match_time_manager.h"
+#include "game/core/match/room_settings.h"
+#include "game/core/modes/mode_panels.h"
+#include "game/core/network/extensions.h"
+#include "game/core/network/realtime_callbacks.h"
+#include "game/core/utility/utility_helper.h"
+
+using online::Network;
+
+void kx_FreeForAll::OnCreate() {
+    if (Network::IsConnected()) Initialize();
+}
+
+void kx_FreeForAll::Initialize() {
+    const auto manager = kx_GameManager::Instance();
+    if (!manager->IsGameMode(GameMode::FFA, this)) return kx_FreeForAllUI::Instance()->Hide();
+    manager->SetGameState(MatchState::Starting);
+    kx_RealtimeCallbacks::PlayerPropertiesUpdate.Add(this, &kx_FreeForAll::OnPlayerPropertiesUpdate);
+    kx_FreeForAllUI::Instance()->ShowUp();
+}
+
+void kx_FreeForAll::OnDisable() {
+    kx_RealtimeCallbacks::PlayerPropertiesUpdate.RemoveAll(this);
+}
+
+void kx_FreeForAll::OnPlayerPropertiesUpdate(online::Player target, const wire::Table& changedProps) {
+    if (changedProps.Has(PlayerKeys::Kills)) CheckScore(target);
+}
+
+void kx_FreeForAll::OnLocalPoint(int, Team) {
+    CheckScore();
+}
+
+void kx_FreeForAll::CheckScore(const online::Player& scorer) {
+    SortPlayers();
+    kx_FreeForAllUI::Instance()->SetScores(Network::LocalPlayer());
+
+    // Only the player whose count has just changed: as a round begins, the others' may still be last round's.
+    const int goal = kx_RoomSettings::Instance()->GameGoal;
+    if (scorer && kx_Extensions::GetKills(scorer) >= goal && !kx_GameData::Instance()->offlineMode) {
+        kx_MatchTimeManager::Instance()->FinishRound();
+    }
+}
+
+void kx_FreeForAll::SortPlayers() {
+    FFAPlayerSort = Network::PlayerList();
+    // Stable, so that every client breaks a tie the same way.
+    std::ranges::stable_sort(FFAPlayerSort, [](const online::Player& first, const online::Player& second) {
+        return kx_UtilityHelper::GetSortPlayerByKills(first, second) < 0;
+    });
+}
+
+online::Player kx_FreeForAll::GetBestPlayer() const {
+    return FFAPlayerSort.empty() ? Network::LocalPlayer() : FFAPlayerSort[0];
+}
+
+std::string kx_FreeForAll::WinnerName() const {
+    return GetBestPlayer().NickName();
+}
+
+void kx_FreeForAll::OnFinishTime(bool) {
+    SortPlayers();
+    kx_UIReferences::Instance()->SetFinalText(WinnerName());
+}
+
+bool kx_FreeForAll::isLocalPlayerWinner() const {
+    return WinnerName() == Network::NickName();
+}
+
+REGISTER_COMPONENT(kx_FreeForAll);
