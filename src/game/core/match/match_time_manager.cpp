@@ -167,14 +167,15 @@ void kx_MatchTimeManager::SetCountDown() {
     View().Call("RpcCountDown", online::Target::All, countDown_ - 1);
 }
 
-void kx_MatchTimeManager::RpcCountDown(int count) {
+void kx_MatchTimeManager::RpcCountDown(int count, const online::MessageInfo& info) {
     countDown_ = count;
     if (count <= 0) {
         CancelInvoke(CountDownCall);
         // The state goes out before the start time, so that the others take both in one go.
         SetTimeState(RoomTimeState::Started, true);
         RestartTime();
-        if (!Network::IsMasterClient()) ReadReference();
+        // The room may still hold an earlier start time.
+        if (!Network::IsMasterClient()) reference_ = static_cast<float>(info.sentTime);
         MarkInitialized();
         Pause = false;
     }

@@ -61,7 +61,7 @@ private:
 
     void OnMasterClientSwitched(online::Player newMaster);
     void OnRoomPropertiesUpdate(const wire::Table& changed);
-    void RpcCountDown(int count);
+    void RpcCountDown(int count, const online::MessageInfo& info);
     void RpcStartTime(int wait);
 
     void SetCountDown();

@@ -1,0 +1,43 @@
+#include "game/core/components/visibility.h"
+
+#include "game/core/match/game_manager.h"
+#include "game/core/match/match_time_manager.h"
+#include "game/core/settings/game_data.h"
+
+void HideOffline::OnCreate() {
+    Self().SetActive(!kx_GameData::Instance()->offlineMode);
+}
+
+void HideOnline::OnCreate() {
+    Self().SetActive(kx_GameData::Instance()->offlineMode);
+}
+
+void PlatformHide::Describe(engine::Type<PlatformHide>& type) {
+    type.Field("HideOnAndroid", &PlatformHide::HideOnAndroid).Field("HideOniOS", &PlatformHide::HideOniOS);
+}
+
+void PlatformHide::OnStart() {
+    if (HideOnAndroid || HideOniOS) Self().SetActive(false);
+}
+
+void DestroyAfter::Describe(engine::Type<DestroyAfter>& type) {
+    type.Field("destroyAfter", &DestroyAfter::destroyAfter)
+        .MainField("destroyAfter")
+        .Action("Desactive", &DestroyAfter::Desactive);
+}
+
+void DestroyAfter::OnStart() {
+    if (destroyAfter > 0.0f) engine::Destroy(Self(), destroyAfter);
+}
+
+void DisableOnEnterUI::OnSlowUpdate() {
+    const auto manager = kx_GameManager::Instance();
+    const auto timer = kx_MatchTimeManager::Instance();
+    if ((manager && manager->GameFinish) || (timer && timer->isFinish)) engine::Destroy(this);
+}
+
+REGISTER_COMPONENT(HideOffline);
+REGISTER_COMPONENT(HideOnline);
+REGISTER_COMPONENT(PlatformHide);
+REGISTER_COMPONENT(DestroyAfter);
+REGISTER_COMPONENT(DisableOnEnterUI);

@@ -1,0 +1,105 @@
+#include "game/core/match/game_manager.h"
+#include "game/core/network/extensions.h"
+#include "game/core/network/realtime_network.h"
+#include "tests/pilot/pilot.h"
+
+namespace pilot {
+namespace {
+
+using online::Network;
+
+constexpr float PatienceSeconds = 15.0f;
+
+/// Holds the room's messages back from the moment of joining until the map is there, as the menu does.
+class Doorman : public online::Callbacks {
+public:
+    Doorman() { Network::AddCallbackTarget(*this); }
+
+    void OnJoinedRoom() override {
+        joined = true;
+        Network::SetMessageQueueRunning(false);
+    }
+    void OnJoinRoomFailed(online::RoomError, const std::string& message) override { failure = message; }
+    void OnCreateRoomFailed(online::RoomError, const std::string& message) override { failure = message; }
+    void OnDisconnected(online::DisconnectCause cause) override { failure = online::NameOf(cause); }
+
+    void Await(const std::function<bool()>& condition, const std::string& what) const {
+        StepUntil([&] { return condition() || !failure.empty(); }, PatienceSeconds);
+        if (!condition()) throw std::runtime_error(failure.empty() ? "gave up waiting for " + what : failure);
+    }
+
+    bool joined = false;
+    std::string failure;
+};
+
+/// Takes the type of the default that it replaces; a new key is a text, a number or a flag as written.
+wire::Value ToValue(const Node& given, const wire::Value& standard) {
+    if (standard.Is<std::string>() || (given.IsText() && standard.IsNone())) return given.AsString();
+    if (given.AsString() == "true" || given.AsString() == "false") return given.AsBool();
+    if (const auto style = engine::ParseEnum<RoundStyle>(given.AsString())) return *style;
+    return given.AsInt();
+}
+
+online::RoomOptions OptionsOf(const Node& request) {
+    const kx_GameData::SceneInfo& map = kx_GameData::Instance()->AllScenes[0];
+    RoomProperties room;
+    room.sceneName = map.RealSceneName;
+    room.mapName = map.ShowName;
+    room.maxPlayers = Option(request, "limit", room.maxPlayers);
+
+    online::RoomOptions options = room.ToRoomOptions();
+    if (const Node* properties = request.Find("properties")) {
+        for (const auto& [key, value] : properties->Entries()) {
+            if (value.IsNull()) {
+                options.properties.Remove(key);
+            } else {
+                options.properties.Set(key, ToValue(value, options.properties.At(key)));
+            }
+        }
+    }
+    return options;
+}
+
+void Connect(const std::string& name, const Doorman& doorman) {
+    const auto data = kx_GameData::Instance();
+    data->offlineMode = engine::Options().server.empty();
+    kx_RealtimeNetwork::Ensure();
+    Network::SetNickName(name);
+    if (data->offlineMode) {
+        Network::SetOfflineMode(true);
+    } else if (!Network::IsConnected()) {
+        Network::SetUserId(name);
+        Network::SetGameVersion(data->GameVersion);
+        Network::Connect();
+    }
+    doorman.Await(Network::IsConnectedAndReady, "the connection");
+}
+
+/// Joins or creates "room" and loads its map. With a "team" the player spawns in it, as after the waiting room, and
+/// without one the game chooses; the answer comes once he stands. With "None" it comes as soon as the map has loaded.
+Answer Join(const Node& request) {
+    Doorman doorman;
+    Connect(Option<std::string>(request, "name", "Alpha"), doorman);
+    Network::JoinOrCreateRoom(Option<std::string>(request, "room", "Room"), OptionsOf(request));
+    doorman.Await([&] { return doorman.joined; }, "the room");
+
+    const std::string team = Option<std::string>(request, "team", "");
+    const wire::Table& room = Network::CurrentRoom().Properties();
+    if (!team.empty() && team != "None") {
+        const bool everyoneAlone = room.Get(RoomKeys::Mode, "") == engine::EnumName(GameMode::FFA);
+        kx_Extensions::SetPlayerTeam(Network::LocalPlayer(),
+                                     everyoneAlone ? Team::All : engine::Read<Team>(request["team"]));
+    }
+
+    const std::string map = room.Get(RoomKeys::Scene, "");
+    if (!engine::SceneExists(map)) throw std::runtime_error("the room's map is unknown");
+    engine::LoadScene(map);
+    Step(2);
+    if (team != "None") doorman.Await([] { return kx_GameManager::Joined; }, "the spawn");
+    return {};
+}
+
+const bool registered = Register("join", Join);
+
+}  // namespace
+}  // namespace pilot
