@@ -66,7 +66,7 @@ Routine kx_ParticleFader::FadeTo(float rate) {
 
 Routine kx_ParticleFader::FadeOut() {
     co_await FadeTo(0.0f);
-    engine::Destroy(Self(), GetComponent<engine::ParticleSystem>()->lifetime.max);
+    engine::Destroy(Self(), GetComponent<engine::ParticleSystem>()->lifetime.high);
 }
 
 void kx_MaterialOffset::Describe(engine::Type<kx_MaterialOffset>& type) {
