@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/render/graphics.h"
+
 namespace {
 
 constexpr const char* ResourceName = "GameData";
@@ -25,6 +27,29 @@ void LoadIntoCache() {
 
 kx_GameData::~kx_GameData() {
     if (cachedData.expired()) isDataCached = false;
+}
+
+void kx_GameData::OnLoaded() {
+    using Setting = PropertiesKeys::UserSettings;
+    // The shadow-map sizes of the shadow qualities, but for the highest.
+    const List<int> shadowResolutions = {256, 1024, 2048};
+    const int level = engine::Graphics::RecommendedQualityLevel();
+    const engine::GraphicsSettings preset = engine::Graphics::Preset(level);
+    const auto shadowQuality =
+        std::ranges::count_if(shadowResolutions, [&](int size) { return size < preset.shadowResolution; });
+
+    _userDefaults[Setting::QualityLevel].DefaultInt = DefaultSettings.DefaultQualityLevel = level;
+    _userDefaults[Setting::ResolutionScale].DefaultFloat = DefaultSettings.DefaultResolutionScale = preset.renderScale;
+    _userDefaults[Setting::ShadowType].DefaultInt = DefaultSettings.DefaultShadowType =
+        static_cast<int>(preset.shadows);
+    _userDefaults[Setting::ShadowQuality].DefaultInt = DefaultSettings.DefaultShadowQuality =
+        static_cast<int>(shadowQuality);
+    _userDefaults[Setting::AnisotropicFiltering].DefaultInt = DefaultSettings.DefaultAnisoTropic =
+        preset.anisotropicFiltering;
+    _userDefaults[Setting::SSAO].DefaultBool = DefaultSettings.DefaultSSAO = preset.ambientOcclusion;
+    _userDefaults[Setting::Antialiasing].DefaultBool = preset.antialiasing;
+    _userDefaults[Setting::Bloom].DefaultBool = preset.bloom > 0.0f;
+    _userDefaults[Setting::FSR].DefaultInt = preset.upscaling;
 }
 
 AssetRef<kx_GameData> kx_GameData::Instance() {

@@ -126,6 +126,8 @@ public:
 
     static void Describe(engine::Type<kx_GameData>& type);
     ~kx_GameData() override;
+    /// Replaces the defaults of the graphics settings with those that suit this machine.
+    void OnLoaded() override;
 
     /// Loaded on first use, also while AsyncLoadData is under way.
     static AssetRef<kx_GameData> Instance();
