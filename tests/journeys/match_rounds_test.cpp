@@ -1,0 +1,108 @@
+#include "tests/journeys/harness/match.h"
+
+namespace journey {
+namespace {
+
+constexpr int OneMatch = 1;
+
+/// Follows the end countdown on every screen, from 10 until the final text goes or shows 0.
+void ExpectEndCountdown(Journey& room, const std::vector<Client*>& players, const std::string& winnerText) {
+    for (Client* player : players) ASSERT_TRUE(player->WaitToSee(winnerText, 1));
+    for (int count = 10; count > 0; --count) {
+        for (Client* player : players) EXPECT_EQ(LabelOf(*player, "FinalCount"), std::to_string(count));
+        room.Wait(1);
+    }
+}
+
+void JoinAgain(Journey& room, Client& player, const std::string& button) {
+    player.ClickObject(button);
+    EXPECT_TRUE(room.WaitUntil([&] { return player.IsSpawned(); }, 1));
+}
+
+TEST(Rounds, TheGoalEndsARoundAndTheNextStartsFromNothing) {
+    Journey room;
+    auto& alpha = room.Join("Alpha", "Team1", ProvingGround({{"rG", 2}}));
+    auto& bravo = room.Join("Bravo", "Team2");
+    ASSERT_TRUE(WaitForClock(room, bravo));
+    ASSERT_TRUE(ShootDead(room, alpha, bravo));
+    EXPECT_EQ(LabelOf(bravo, "Team1Kills"), "1");
+    ASSERT_TRUE(ShootDead(room, alpha, bravo));
+    alpha.Screenshot("round_won");
+    ExpectEndCountdown(room, {&alpha, &bravo}, "DELTA WON");
+
+    room.Wait(2);
+    bravo.Screenshot("next_round");
+    EXPECT_FALSE(alpha.IsSpawned());
+    JoinAgain(room, alpha, "JoinTeam2");
+    JoinAgain(room, bravo, "JoinTeam1");
+    for (Client* player : {&alpha, &bravo}) {
+        EXPECT_FALSE(player->Shows("WON"));
+        EXPECT_NEAR(ShownClock(*player), 297, 2);
+        EXPECT_EQ(LabelOf(*player, "Team1Kills"), "0");
+        EXPECT_EQ(ScoreboardRow(room, *player, "Alpha"), (ScoreRow{0, 0, 0}));
+    }
+
+    ASSERT_TRUE(ShootDead(room, alpha, bravo));
+    EXPECT_FALSE(bravo.Shows("WON"));
+    ASSERT_TRUE(ShootDead(room, alpha, bravo));
+    ExpectEndCountdown(room, {&alpha, &bravo}, "VIPER WON");
+}
+
+TEST(Rounds, ATieAtTheBellHasNoWinnerAndTheNextRoundGetsItsFullTime) {
+    Journey room;
+    // Bravo's frame comes first, so his end countdown is over before the master has restarted the clock.
+    auto& bravo = room.Start("Bravo", {"--empty"});
+    auto& alpha = room.Join("Alpha", "Team1", ProvingGround({{"rTr", 20}}));
+    bravo.Join("Team2");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(alpha.WaitToSee("NO ONE", 25));
+        ExpectEndCountdown(room, {&alpha, &bravo}, "NO ONE");
+        room.Wait(15);
+        EXPECT_FALSE(alpha.Shows("NO ONE"));
+        EXPECT_FALSE(bravo.Shows("NO ONE"));
+    }
+}
+
+TEST(Rounds, AGameOfOneMatchEndsWithItsResults) {
+    Journey room;
+    auto& alpha = room.Join("Alpha", "Team1", ProvingGround({{"rG", 1}, {"rGpr", OneMatch}}));
+    auto& bravo = room.Join("Bravo", "Team2");
+    ASSERT_TRUE(WaitForClock(room, bravo));
+    ASSERT_TRUE(ShootDead(room, alpha, bravo));
+    ExpectEndCountdown(room, {&alpha, &bravo}, "DELTA WON");
+
+    room.Wait(0.5);
+    alpha.Screenshot("results");
+    for (const char* text : {"KILLS: 1", "DEATHS: 0", "SCORE: 50", "MATCH WON: +100"})
+        EXPECT_TRUE(alpha.WaitToSee(text, 0));
+    for (const char* text : {"KILLS: 0", "DEATHS: 1", "MATCH WON: +0"}) EXPECT_TRUE(bravo.WaitToSee(text, 0));
+
+    alpha.Click("BACK TO LOBBY");
+    EXPECT_TRUE(alpha.WaitForScene("MainMenu"));
+    EXPECT_TRUE(bravo.WaitForScene("MainMenu", 65));
+}
+
+TEST(FreeForAll, TheFirstAtTheGoalWinsAndHisKillsDoNotEndTheNextRound) {
+    Journey room;
+    auto& alpha = room.Join("Alpha", "All", ProvingGround({{"rGm", "FFA"}, {"rG", 2}}));
+    auto& bravo = room.Join("Bravo", "");
+    ASSERT_TRUE(WaitForClock(room, bravo));
+    ASSERT_TRUE(ShootDead(room, bravo, alpha));
+    EXPECT_EQ(LabelOf(bravo, "OwnKills"), "1");
+    bravo.Screenshot("free_for_all");
+    ASSERT_TRUE(ShootDead(room, bravo, alpha));
+    ExpectEndCountdown(room, {&alpha, &bravo}, "BRAVO WON");
+
+    room.Wait(2);
+    for (Client* player : {&alpha, &bravo}) {
+        EXPECT_FALSE(player->Shows("WON"));
+        JoinAgain(room, *player, "JoinSolo");
+        EXPECT_EQ(LabelOf(*player, "OwnKills"), "0");
+    }
+    ASSERT_TRUE(ShootDead(room, alpha, bravo));
+    ASSERT_TRUE(ShootDead(room, alpha, bravo));
+    EXPECT_TRUE(bravo.WaitToSee("ALPHA WON", 1));
+}
+
+}  // namespace
+}  // namespace journey
