@@ -1,8 +1,10 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace engine {
@@ -74,7 +76,45 @@ TEST_F(Yard, PlaysWithoutAWindow) {
 class WindowYard : public Yard {
 protected:
     WindowYard() : Yard([](RunOptions& options) { options.window = true; }) {}
+
+    /// The screen as it is now. With KORVANE_SHOTS set it is also saved in that folder.
+    AssetRef<Texture> Look(const std::string& name) {
+        SetShouldDraw(true);
+        Step(3);
+        SetShouldDraw(false);
+        if (const char* folder = std::getenv("KORVANE_SHOTS")) {
+            Graphics::SaveScreenshot(std::filesystem::path(folder) / ("yard_" + name + ".png"));
+        }
+        return Graphics::Capture();
+    }
+
+    static Pixel PixelAt(const Texture& screen, const Vector3& point) {
+        const Vector3 place = FindFirst<Camera>()->WorldToScreenPoint(point);
+        return screen.At(RoundToInt(place.x), screen.Height() - RoundToInt(place.y));
+    }
 };
+
+TEST_F(WindowYard, ShowsALitYardUnderASkyWithWhatMovesInIt) {
+    SetShouldDraw(false);
+    Play([this](const std::string& moment) {
+        SCOPED_TRACE(moment);
+        const Ref<Object> panel = FindFirst<Canvas>(Inactive::Include)->Self();
+        panel->SetActive(false);
+        const AssetRef<Texture> screen = Look(moment);
+        ASSERT_TRUE(screen);
+        const Pixel sky = screen->At(screen->Width() / 2, 4);
+        const Pixel capsule = PixelAt(*screen, FindObject("Capsule")->Position());
+        const Pixel sunny = PixelAt(*screen, {0, 0, -3}), shaded = PixelAt(*screen, {2.5f, 0, 3.5f});
+        EXPECT_GT(sky.b, std::max<int>(sky.r, 150));
+        EXPECT_GT(capsule.r, capsule.b + 50);
+        EXPECT_GT(sunny.g, shaded.g + 25);
+        EXPECT_GT(shaded.g, 30);
+        EXPECT_GT(FindFirst<ParticleSystem>()->ParticleCount(), 10);
+
+        panel->SetActive(true);
+        EXPECT_NE(Look(moment + "_panel")->At(40, 40), screen->At(40, 40));
+    });
+}
 
 }  // namespace
 }  // namespace engine
