@@ -84,7 +84,7 @@ TEST_F(Body, TakesThePoseOfEachStateAndItsHeadCanBeHitThere) {
 }
 
 TEST_F(Body, ItsPlantedFootKeepsPaceWithTheGroundInEveryDirection) {
-    for (const Vector3 velocity : {Vector3(0, 0, 4.4f), {0, 0, 7.2f}, {0, 0, -4.4f}, {4.4f, 0, 0}, {-3.1f, 0, 3.1f}}) {
+    for (const Vector3& velocity : {Vector3(0, 0, 4.4f), {0, 0, 7.2f}, {0, 0, -4.4f}, {4.4f, 0, 0}, {-3.1f, 0, 3.1f}}) {
         body->velocity = velocity;
         Wait(1);
         Vector3 travel(0.0f);
