@@ -13,7 +13,8 @@ function(korvane_fuzzer name)
   pkg_check_modules(${name} REQUIRED QUIET fmt ${arg_PACKAGES})
   add_custom_target(${name}
     COMMAND ${FUZZ_COMPILER} -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-            -DGLM_FORCE_CTOR_INIT -I${CMAKE_SOURCE_DIR}/src ${${name}_CFLAGS} ${sources} ${${name}_LDFLAGS}
+            -DGLM_FORCE_CTOR_INIT -DMSGPACK_NO_BOOST -I${CMAKE_SOURCE_DIR} -I${CMAKE_SOURCE_DIR}/src
+            ${${name}_CFLAGS} ${sources} ${${name}_LDFLAGS}
             -o ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name})
   add_dependencies(fuzzers ${name})
 endfunction()
@@ -22,3 +23,7 @@ korvane_fuzzer(rich_text_fuzz
   SOURCES engine/ui/text/markup.cpp engine/ui/text/text_layout.cpp engine/ui/text/font.cpp engine/ui/text/icons.cpp
           engine/base/strings.cpp engine/base/list.cpp engine/math/color.cpp engine/math/scalars.cpp
   PACKAGES freetype2 harfbuzz)
+
+set(message_sources wire/value.cpp wire/encoding.cpp wire/messages.cpp wire/byte_io.cpp)
+korvane_fuzzer(request_fuzz SOURCES ${message_sources} wire/room/*.cpp)
+korvane_fuzzer(reply_fuzz SOURCES ${message_sources} wire/view_states.cpp wire/server_info.cpp)

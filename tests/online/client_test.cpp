@@ -88,7 +88,7 @@ TEST_F(RealtimeClient, SaysWhyAConnectionEnded) {
 }
 
 TEST_F(RealtimeClient, APauseStopsAtOnceAndHoldsUntilTheSceneIsThere) {
-    AddContent("scenes/arena.yaml", "objects: [{name: Floor}]");
+    AddContent("scenes/arena.yaml", "{name: arena, objects: [{name: Floor}]}");
     RawClient& host = rig.Join("Host");
     Join();
     log.onLine = [](const std::string& line) {

@@ -54,6 +54,7 @@ protected:
     Views() {
         AddContent("templates/probe.yaml", "components: {ViewProbe: {model: {synchronize: true}}, NetworkView: {}}");
         AddContent("scenes/yard.yaml", R"(
+name: yard
 objects:
   - {name: Hidden, use: probe, active: false}
   - {name: Car, use: probe, components: {NetworkView: {ownership: Takeover}}}

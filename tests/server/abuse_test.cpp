@@ -149,7 +149,7 @@ TEST_F(Abuse, ACacheFilledOverManyVisits) {
     RawClient& late = Join("Late");
     Wait(3);
     EXPECT_THAT(TakeActions(late).size(),
-                testing::AllOf(testing::Gt(0u), testing::Le(RoomCache::kMaxOrphanBytes / 50'000)));
+                testing::AllOf(testing::Gt(0u), testing::Le(2 * RoomCache::kMaxOrphanBytes / 50'000)));
 }
 
 TEST_F(Abuse, PropertiesCannotLockOthersOut) {

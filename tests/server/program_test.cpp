@@ -80,6 +80,19 @@ TEST(ServerProgram, APortInUseIsAOneLineError) {
     }
 }
 
+TEST(ServerProgram, SpeaksHttpsWhenGivenACertificate) {
+    const support::TemporaryFolder folder;
+    const std::string certificate = folder.Path() / "certificate.pem", key = folder.Path() / "key.pem";
+    EXPECT_THROW(server::Server({.certificate = certificate, .privateKey = key}), std::runtime_error);
+    const std::string command =
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -out {} -keyout {} 2>/dev/null";
+    ASSERT_EQ(std::system(fmt::format(fmt::runtime(command), certificate, key).c_str()), 0);
+
+    const server::Server secure({.certificate = certificate, .privateKey = key});
+    EXPECT_THAT(FetchInfo(secure.Url()).error, HasSubstr("certificate")) << "it is presented, and not trusted blindly";
+    EXPECT_FALSE(FetchInfo(fmt::format("http://127.0.0.1:{}", secure.HttpPort())).Ok());
+}
+
 TEST(LocalServer, AGameStartsOneThatEndsWithIt) {
     const std::string url = fmt::format("http://127.0.0.1:{}", wire::kDefaultHttpPort);
     if (FetchInfo(url).Ok()) GTEST_SKIP() << "A server is already running on this computer.";

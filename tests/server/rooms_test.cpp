@@ -181,6 +181,13 @@ TEST_F(Rooms, TheCacheKeepsOnlyWhatStillHolds) {
     EXPECT_THAT(TakeActions(Join("Late")), ElementsAre("1* make bot", "1* call OnBot", "1* destroy 101", "1* event 2"));
 }
 
+TEST(BadLink, AnIdleClientStaysConnectedThroughHeavyLoss) {
+    ServerRig rig({.link = LinkConditions{.delaySeconds = 0.15, .jitterSeconds = 0.05, .loss = 0.2}});
+    const RawClient& idler = rig.Connect("Idler");
+    rig.Wait(600);
+    EXPECT_EQ(idler.lost, std::nullopt);
+}
+
 TEST(BadLink, NoReliableMessageIsLostRepeatedOrReordered) {
     ServerRig rig({.link = LinkConditions{.delaySeconds = 0.15, .jitterSeconds = 0.03, .loss = 0.1}});
     RawClient& ann = rig.Join("Ann");

@@ -32,8 +32,10 @@ public:
     }
     void Wait(double seconds) { Step(static_cast<int>(seconds / kFrameSeconds)); }
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 20) {
-        for (const double end = now + seconds; now < end && !condition();) Step(1);
-        return condition();
+        for (const double end = now + seconds; !condition(); Step(1)) {
+            if (now >= end) return false;
+        }
+        return true;
     }
 
     /// Connected, but without a hello.

@@ -47,7 +47,7 @@ void Client::Run(engine::Phase phase) {
 void Client::SendDue() {
     if (!connection_) return;
     if (state_ != ClientState::Connecting) {
-        if (const auto ping = clock_.NextPing(engine::Time::Real())) Send(*ping);
+        if (const auto ping = clock_.NextPing(engine::Time::Real())) Send(*ping, wire::Delivery::Latest);
     }
     if (InRoom() && queueRunning_ && TickIsDue(nextStatesAt_, std::max(serializationRate, 1))) views.SendStates();
     if (connection_ && TickIsDue(nextFlushAt_, sendRate)) connection_->Flush();

@@ -28,7 +28,7 @@ void RoomClock::OnPong(const wire::Pong& pong, double now) {
     if (ping == unanswered_.end()) return;
     Sample sample{now - ping->second};
     unanswered_.erase(ping);
-    if (pong.time >= 0) {
+    if (pong.time >= 0 && pong.serial >= firstSerialInRoom_) {
         if (std::abs(pong.time / 1000.0 - now - offset_) > kRestartJump) OnEntered(pong.time, now);
         sample.offset = pong.time / 1000.0 + sample.roundTrip / 2 - now;
     }
@@ -47,6 +47,7 @@ void RoomClock::OnEntered(int roomTimeMs, double now) {
     for (Sample& sample : samples_) sample.offset.reset();
     offset_ = roomTimeMs / 1000.0 + RoundTrip() / 2 - now;
     latest_ = 0;
+    firstSerialInRoom_ = nextSerial_;
     nextPingAt_ = 0;
 }
 

@@ -33,6 +33,8 @@ private:
     std::deque<std::pair<int, double>> unanswered_;
     std::deque<Sample> samples_;
     int nextSerial_ = 0;
+    /// The answer to an earlier ping may tell another room's time.
+    int firstSerialInRoom_ = 0;
     double nextPingAt_ = 0;
     double offset_ = kTimeOutsideRooms;
     mutable double latest_ = 0;

@@ -33,7 +33,9 @@ void Realm::Remove(Session& session, double now) {
 void Realm::Handle(Session& session, wire::Request request, double now) {
     const Visitor& visitor = visitors_.at(&session);
     if (const auto* ping = std::get_if<wire::Ping>(&request)) {
-        session.Send(wire::Pong{ping->serial, visitor.room ? visitor.room->logic.TimeAt(now) : -1});
+        // Unreliably, because a repeated pong would count a loss as delay.
+        const wire::Pong pong{ping->serial, visitor.room ? visitor.room->logic.TimeAt(now) : -1};
+        session.Deliver(wire::EncodeReply(pong), wire::Delivery::Latest);
     } else if (const auto* lobby = std::get_if<wire::SetInLobby>(&request)) {
         SetInLobby(session, lobby->inLobby && !visitor.room);
     } else if (const auto* lookup = std::get_if<wire::FindFriends>(&request)) {

@@ -37,6 +37,7 @@ constexpr std::size_t kMaxPeersPerAddress = 64;
 constexpr int kServerSocketBytes = 4 << 20;
 /// A round reads up to 256 datagrams. The bound keeps a flood from holding up the caller.
 constexpr int kMaxRoundsPerReceive = 32;
+constexpr int kProbeAfterMs = 2000, kProbeIntervalMs = 250;
 constexpr double kMaxTimeStep = 1.0;
 constexpr auto kKeepAliveInterval = 250ms;
 
@@ -51,7 +52,7 @@ struct Peer {
     PeerId id = 0;
     ENetPeer* native = nullptr;
     bool connected = false;
-    enet_uint32 since = 0;
+    enet_uint32 since = 0, probedAt = 0;
     std::size_t backlog = 0;
     Bytes gathered[kChannels];
 };
@@ -145,13 +146,19 @@ public:
         return peer.native != nullptr;
     }
 
-    void LoseSilentPeers() {
+    void WatchSilentPeers() {
         const enet_uint32 now = Milliseconds();
         for (auto& [id, peer] : peers) {
             if (!IsLive(peer)) continue;
             const enet_uint32 heard = peer.native->lastReceiveTime ? peer.native->lastReceiveTime : peer.since;
-            if (static_cast<std::int32_t>(now - heard) < kTimeoutSeconds * 1000) continue;
-            Lose(peer, peer.connected ? DisconnectCause::Timeout : DisconnectCause::ServerUnreachable);
+            const auto silence = static_cast<std::int32_t>(now - heard);
+            if (silence >= kTimeoutSeconds * 1000) {
+                Lose(peer, peer.connected ? DisconnectCause::Timeout : DisconnectCause::ServerUnreachable);
+            } else if (silence > kProbeAfterMs && now - peer.probedAt >= kProbeIntervalMs) {
+                // The library repeats ever more slowly, so a few losses in a row would pass for a dead peer.
+                peer.probedAt = now;
+                enet_peer_ping(peer.native);
+            }
         }
     }
 
@@ -281,7 +288,7 @@ void UdpHost::Receive(double now, Handler& handler) {
         {
             const auto lock = self_->Lock();
             self_->Service();
-            if (round == 0) self_->LoseSilentPeers();
+            if (round == 0) self_->WatchSilentPeers();
             arrivals.swap(self_->arrivals);
             self_->unfetchedBytes = 0;
         }
