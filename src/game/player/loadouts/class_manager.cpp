@@ -51,8 +51,8 @@ AssetRef<kx_ClassManager> kx_ClassManager::Instance() {
     return engine::LoadAsset<kx_ClassManager>("ClassManager");
 }
 
-void kx_ClassManager::SetAccountStore(AccountStore store) {
-    Account() = std::move(store);
+kx_ClassManager::AccountStore kx_ClassManager::SetAccountStore(AccountStore store) {
+    return std::exchange(Account(), std::move(store));
 }
 
 std::optional<PlayerClass> kx_ClassManager::ClassOfId(int id) {

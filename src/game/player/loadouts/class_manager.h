@@ -38,7 +38,8 @@ public:
 
     static void Describe(engine::Type<kx_ClassManager>& type);
     static AssetRef<kx_ClassManager> Instance();
-    static void SetAccountStore(AccountStore store);
+    /// Gives the store that it replaces.
+    static AccountStore SetAccountStore(AccountStore store);
 
     /// The numbering of the preference "ClassID", the level rule and the in-match buttons: Assault, Engineer, Support,
     /// Recon.
