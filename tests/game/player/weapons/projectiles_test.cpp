@@ -1,3 +1,4 @@
+#include "engine/physics/rigidbody.h"
 #include "game/player/items/damage_area.h"
 #include "game/player/weapons/projectiles/bullet.h"
 #include "game/player/weapons/projectiles/decal_destroyer.h"
