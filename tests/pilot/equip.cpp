@@ -5,9 +5,8 @@ namespace pilot {
 namespace {
 
 /// Puts the weapon `gun` into the local player's `slot` and hands.
-Node Equip(const Node& request) {
-    const Node* slot = request.Find("slot");
-    kx_GunManager::Instance()->GetGun(request["gun"].AsInt(), slot ? slot->AsInt() : kx_GunManager::PrimarySlot);
+Answer Equip(const Node& request) {
+    kx_GunManager::Instance()->GetGun(request["gun"].AsInt(), Option(request, "slot", kx_GunManager::PrimarySlot));
     return {};
 }
 
