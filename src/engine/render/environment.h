@@ -6,6 +6,8 @@ namespace engine {
 
 /// The sky, ambient light and fog of a place. The defaults are a clear day.
 struct Atmosphere {
+    static void Describe(Type<Atmosphere>& type);
+
     Color zenith{0.25f, 0.5f, 0.88f};
     /// Also the colour of the fog.
     Color horizon{0.78f, 0.87f, 0.95f};

@@ -67,6 +67,8 @@ public:
     /// None: this object. Shapes without a bone, or whose bone is missing, stay with this object.
     Ref<Object> rootBone;
 
+    Ref<Object> FindBone(std::string_view name) const;
+
 private:
     void Collect(Stage& stage) override;
 

@@ -31,6 +31,8 @@ public:
         /// The name that its colour was given by, under which it can be repainted.
         std::string slot;
         Paint paint;
+        /// A factor on whatever colour it is painted.
+        float shade = 1;
         /// Empty: the renderer's.
         AssetRef<Material> material;
         std::string bone;

@@ -24,7 +24,8 @@ public:
 
     bool playOnEnable = true;
     bool loop = false;
-    /// How long it emits at `rate`, and how often a looping system repeats its burst.
+    /// How long it emits at `rate`, and how often a looping system repeats its burst. One whose rate is raised by code
+    /// should loop.
     float duration = 1;
     float delay = 0;
     /// Particles each second, and at once at the start.

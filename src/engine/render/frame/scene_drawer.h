@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/frame/shadow_map.h"
+#include "engine/render/frame/stage.h"
+#include "engine/render/frame/workshop.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+
+/// Adds the passes that show a stage to the frame: first its shadows, then any number of views.
+class SceneDrawer {
+public:
+    explicit SceneDrawer(Workshop& workshop) : workshop_(workshop) {}
+
+    /// The layers that only a weapon camera shows. They neither cast shadows nor take those of moving things.
+    LayerMask overlayLayers;
+
+    /// Shapes that would cover fewer than `smallestPixels` across are left out.
+    void Begin(const Stage& stage, const GraphicsSettings& settings, float smallestPixels);
+    /// Moving things cast shadows only near `viewer`.
+    void AddShadows(const Viewpoint* viewer);
+    /// `first` says that nothing has drawn on the target in this frame.
+    gpu::Pass& AddView(const Viewpoint& view, const gpu::Image* target, glm::ivec2 size, bool first);
+    /// Draws each opaque point's distance ahead of the eye.
+    void AddDepths(const Viewpoint& view, const gpu::Image& target, bool first);
+    /// Has the driver compile the programs that play will need, so that the first shot does not stutter.
+    void WarmUp(gpu::Pass& pass) const;
+
+private:
+    struct Visible {
+        const Stage::Item* item;
+        float order;
+    };
+    struct Casters {
+        bool fixed, moving;
+    };
+
+    void FindVisible(const Viewpoint& view);
+    void AddCasters(const ShadowMap& map, Casters casters);
+    void AddOpaqueDepths(gpu::Pass& pass, const Viewpoint& view, const Vector4& plane, float smallestPixels);
+    void AddModels(gpu::Pass& pass, const Viewpoint& view, bool blended);
+    void AddEffects(gpu::Pass& pass, const Viewpoint& view);
+    gpu::PassConstants Constants(const Viewpoint& view) const;
+
+    /// The geometry and pose of one part; no indices when it is too small to see.
+    gpu::Draw Shape(const Stage::Item& item, const BakedModel::Part& part, const Viewpoint& view, float smallestPixels,
+                    int lines);
+    std::uint32_t Pose(const Stage::Item& item);
+    void Dress(gpu::Draw& draw, const Material& material, bool nearLamps) const;
+    bool TakeLamps(gpu::Draw& draw, const Bounds& bounds, const Vector3& eye) const;
+
+    Workshop& workshop_;
+    const Stage* stage_ = nullptr;
+    GraphicsSettings settings_;
+    float smallestPixels_ = 0;
+    ShadowType shadows_ = ShadowType::None;
+    ShadowMap nearMap_;
+    const ShadowMap* farShadows_ = nullptr;
+    const ShadowMap* nearShadows_ = nullptr;
+    std::vector<Visible> visible_;
+    std::vector<std::pair<float, const Stage::Billboard*>> billboards_;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/render/model.h"
+
+#include "engine/render/meshing/facets.h"
+#include "engine/render/meshing/shape_reader.h"
+
+namespace engine {
+namespace {
+
+std::string OtherSide(std::string bone) {
+    for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{"Left", "Right"}, {"Right", "Left"}}) {
+        if (const std::size_t at = bone.find(from); at != std::string::npos) return bone.replace(at, from.size(), to);
+    }
+    return bone;
+}
+
+Model::Piece Place(const Model::Shape& shape, const meshing::Facets& facets, const Model::Shape::Copy& copy) {
+    Model::Piece piece = shape.look;
+    if (copy.swapsSides) piece.bone = OtherSide(piece.bone);
+    const glm::mat3 linear(copy.pose);
+    const glm::mat3 forNormals = glm::transpose(glm::inverse(linear));
+    // Surfaces follow the shape's own axes but keep their size and line up with those of its neighbours.
+    const Vector3 scale{Length(linear[0]), Length(linear[1]), Length(linear[2])};
+    const Vector3 origin = glm::inverse(linear) * Vector3(copy.pose[3]);
+
+    piece.bounds = {Vector3(Infinity), Vector3(-Infinity)};
+    piece.vertices.reserve(facets.corners.size());
+    for (const meshing::Corner& corner : facets.corners) {
+        const Vector3 position(copy.pose * Vector4(corner.position, 1));
+        const Vector2 uv = shape.textureSize && piece.paint.surface.value_or(0) == 0
+                               ? meshing::Project(corner.position, corner.facing) / *shape.textureSize + 0.5f
+                               : meshing::Project((corner.position + origin) * scale, corner.facing);
+        piece.vertices.push_back({position, Normalized(forNormals * corner.normal), uv});
+        piece.bounds.Include(position);
+    }
+    piece.indices = facets.indices;
+    if (glm::determinant(linear) < 0) std::ranges::reverse(piece.indices);
+    return piece;
+}
+
+}  // namespace
+
+void Model::Describe(Type<Model>& type) {
+    type.Field("shapes", &Model::shapeNodes_).Field("paints", &Model::paints_);
+}
+
+REGISTER_ASSET(Model);
+
+Model::Model(std::vector<Piece> pieces) : pieces_(std::move(pieces)) {}
+
+void Model::OnLoaded() {
+    shapes_ = std::make_shared<const std::vector<Shape>>(ShapeReader::ReadModel(*this));
+}
+
+const std::vector<Model::Piece>& Model::Pieces() const {
+    if (pieces_) return *pieces_;
+    pieces_.emplace();
+    if (!shapes_) return *pieces_;
+    for (const Shape& shape : *shapes_) {
+        const meshing::Facets facets = meshing::MakeFacets(*shape.solid, shape.smoothDegrees);
+        if (facets.indices.empty()) continue;
+        for (const Shape::Copy& copy : shape.copies) {
+            if (glm::determinant(copy.pose) != 0) pieces_->push_back(Place(shape, facets, copy));
+        }
+    }
+    return *pieces_;
+}
+
+Bounds Model::LocalBounds() const {
+    if (Pieces().empty()) return {};
+    Bounds bounds = Pieces().front().bounds;
+    for (const Piece& piece : Pieces()) {
+        bounds.Include(piece.bounds.min);
+        bounds.Include(piece.bounds.max);
+    }
+    return bounds;
+}
+
+const Triangles& Model::CollisionTriangles() const {
+    if (collision_) return *collision_;
+    std::vector<Vector3>& vertices = collision_.emplace().vertices;
+    for (const Piece& piece : Pieces()) {
+        if (!piece.solid) continue;
+        const auto first = std::ssize(vertices);
+        for (std::uint32_t index : piece.indices) {
+            const Vector3& position = piece.vertices[index].position;
+            const auto shared = std::find(vertices.begin() + first, vertices.end(), position) - vertices.begin();
+            if (shared == std::ssize(vertices)) vertices.push_back(position);
+            collision_->indices.push_back(static_cast<std::uint32_t>(shared));
+        }
+    }
+    return *collision_;
+}
+
+}  // namespace engine
