@@ -23,7 +23,7 @@ vec3 smoothed(vec2 uv) {
     return color + clamp(color - 0.25 * (a + b + c + d), -0.04, 0.04) * OPTIONS.w;
 }
 
-#if EFFECTS
+#ifdef EFFECTS
 vec3 motionBlurred(vec3 color, vec2 uv, float strength) {
     float depth = textureLod(materialParams_image1, uv, 0.0).r;
     depth = depth > 0.0 ? depth : 1000.0;
@@ -47,7 +47,7 @@ float occlusionAt(vec2 uv) {
 vec4 shade() {
     vec2 uv = getUV0();
     vec3 color = smoothed(uv);
-#if EFFECTS
+#ifdef EFFECTS
     vec4 strength = materialParams.draw[LAMP_PLACES];
     if (strength.z > 0.0) color = motionBlurred(color, uv, strength.z);
     if (strength.w > 0.0) {

@@ -8,7 +8,7 @@ void materialVertex(inout MaterialVertexInputs material) {
 #else
 vec4 shade() {
     vec4 color = getColor();
-#if PICTURE
+#ifdef PICTURE
     vec4 picture = texture(materialParams_image0, getUV0());
     return vec4(color.rgb * picture.rgb * max(picture.a, OPTIONS.x), picture.a) * color.a;
 #else

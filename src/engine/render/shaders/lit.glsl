@@ -14,7 +14,7 @@ void materialVertex(inout MaterialVertexInputs material) {
     vec4 finish = getCustom1();
     material.color *= TINT;
     material.facing = vec4(normal, finish.y);
-#if SHADOWS
+#ifdef SHADOWS
     vec3 position = material.worldPosition.xyz;
     material.distant.xyz = shadowPoint(FAR_SHADOW_ROWS, position + (normal + SUN_DIRECTION * 0.5) * SHADOW_OFFSETS.x);
     material.close.xyz = shadowPoint(NEAR_SHADOW_ROWS, position + (normal + SUN_DIRECTION * 0.5) * SHADOW_OFFSETS.y);
@@ -34,7 +34,7 @@ float litAt(sampler2D map, float size, vec2 texel, float height) {
 
 float sunlight(sampler2D map, float size, vec3 point) {
     vec2 texel = point.xy * size;
-#if SHADOWS == 2
+#ifdef SOFT
     return 0.25 * (litAt(map, size, texel + vec2(-0.7, -0.35), point.z) + litAt(map, size, texel + vec2(0.35, -0.7), point.z) +
                    litAt(map, size, texel + vec2(0.7, 0.35), point.z) + litAt(map, size, texel + vec2(-0.35, 0.7), point.z));
 #else
@@ -48,7 +48,7 @@ float insideMap(vec2 point, float sharpness) {
 }
 
 float shadowFactor() {
-#if SHADOWS
+#ifdef SHADOWS
     float distant = sunlight(materialParams_image1, SHADOW_SIZES.x, variable_distant.xyz);
     distant = mix(1.0, distant, insideMap(variable_distant.xy, 200.0) * OPTIONS.x);
     float close = sunlight(materialParams_image2, SHADOW_SIZES.y, variable_close.xyz);
@@ -61,7 +61,7 @@ float shadowFactor() {
 
 vec3 lamps(vec3 position, vec3 normal) {
     vec3 light = vec3(0.0);
-#if LAMPS
+#ifdef LAMPS
     for (int i = 0; i < 4; ++i) {
         vec4 lamp = materialParams.draw[LAMP_PLACES + i];
         vec3 toLamp = lamp.xyz - position;
@@ -89,7 +89,7 @@ vec4 shade() {
     float gloss = variable_facing.w;
 
     vec4 paint = getColor();
-#if PICTURE
+#ifdef PICTURE
     paint *= texture(materialParams_image0, getUV0());
 #endif
     paint.rgb *= 2.0 * texture(materialParams_surfaces, vec3(getUV0(), variable_distant.w)).rgb;
@@ -113,7 +113,7 @@ vec4 shade() {
     vec3 color = toDisplay(max(albedo * light + shine * (0.2 + albedo) * gloss * 2.0, 0.0));
     color = mix(color, paint.rgb, variable_close.w) + EMISSION;
     float fog = fogAt(distance) * OPTIONS.w;
-#if BLENDED
+#ifdef BLENDED
     return vec4(mix(color, HORIZON * (1.0 - OPTIONS.z), fog), 1.0 - OPTIONS.z) * saturate(paint.a);
 #else
     return vec4(mix(color, HORIZON, fog), 1.0);
