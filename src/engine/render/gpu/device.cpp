@@ -5,6 +5,7 @@
 #include <filament/RenderableManager.h>
 #include <filament/Renderer.h>
 #include <filament/Scene.h>
+#include <filament/SwapChain.h>
 #include <filament/TextureSampler.h>
 #include <filament/View.h>
 #include <filament/Viewport.h>
