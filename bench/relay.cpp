@@ -13,6 +13,7 @@
 #include <numeric>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "bench/bench.h"
 #include "server/server.h"

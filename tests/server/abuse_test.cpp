@@ -102,7 +102,8 @@ TEST_F(Abuse, RandomDatagrams) {
 
 TEST_F(Abuse, AnOversizedMessage) {
     offender.Send(Raise{CustomEvent{1, Bytes(2 << 20)}});
-    EXPECT_TRUE(WaitUntil([&] { return server->ConnectionCount() == 3; }, 60));
+    ExpectThrownOut(DisconnectCause::ProtocolViolation);
+    EXPECT_TRUE(WaitUntil([&] { return server->ConnectionCount() == 3; }));
 }
 
 TEST_F(Abuse, AFloodOfSmallMessages) {

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "wire/byte_io.h"
+#include "wire/transport/fragment_guard.h"
 
 namespace wire {
 namespace {
@@ -259,6 +260,7 @@ UdpHost UdpHost::Listen(const Address& address) {
     auto self = std::make_unique<Implementation>(&native, ENET_PROTOCOL_MAXIMUM_PEER_ID);
     self->host->maximumPacketSize = kMaxRequestBytes + kFramingBytes;
     self->host->maximumWaitingData = kMaxWaitingRequestBytes;
+    GuardAgainstBadFragments(*self->host);
     if (!address.IsLoopback()) self->host->duplicatePeers = kMaxPeersPerAddress;
     enet_socket_set_option(self->host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBytes);
     enet_socket_set_option(self->host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBytes);
