@@ -1,6 +1,7 @@
 // korvane-bench relay: what a full server costs. The server runs in a process of its own and the clients in a few more;
 // every client sends states and calls at a phase of its own, stamped with the machine's clock.
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,7 +29,7 @@ constexpr int kLoadProcesses = 4;
 constexpr std::size_t kStateBytes = 70;
 constexpr double kStateInterval = 1.0 / 20, kCallInterval = 1.0 / 5;
 constexpr double kWarmUpSeconds = 3, kMeasuredSeconds = 8, kDrainSeconds = 0.5;
-constexpr double kPollInterval = 0.002;
+constexpr double kPollInterval = 0.001;
 constexpr double kBucketSeconds = 1e-4;
 
 double Now() {
@@ -73,8 +74,12 @@ public:
           nextState_(Now() + phase * kStateInterval),
           nextCall_(Now() + phase * kCallInterval) {}
 
-    void Poll() {
+    int Descriptor() const { return client_.Descriptor(); }
+
+    /// Does nothing without cause, so that the load leaves the processor to the server.
+    void Poll(bool hasMail) {
         const double now = Now();
+        if (!hasMail && now < nextState_ && now < nextCall_) return;
         if (client_.connected && !std::exchange(greeted_, true)) {
             client_.Send(wire::Hello{.region = "us"});
             client_.Send(wire::EnterRoom{wire::EnterMode::JoinOrCreate, std::to_string(room_)});
@@ -132,8 +137,11 @@ void Load(Run& run, int rooms, int share) {
     for (int index = share; index < rooms * kPlayersPerRoom; index += kLoadProcesses) {
         players.emplace_back(run, index / kPlayersPerRoom, std::uniform_real_distribution<double>()(random));
     }
+    std::vector<pollfd> sockets;
+    for (const Player& player : players) sockets.push_back({.fd = player.Descriptor(), .events = POLLIN});
     for (double now = Now(); now < run.end + kDrainSeconds; now = Now()) {
-        for (Player& player : players) player.Poll();
+        poll(sockets.data(), sockets.size(), 0);
+        for (std::size_t index = 0; index < players.size(); ++index) players[index].Poll(sockets[index].revents != 0);
         std::this_thread::sleep_for(std::chrono::duration<double>(now + kPollInterval - Now()));
     }
 }

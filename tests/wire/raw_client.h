@@ -16,6 +16,7 @@ public:
         host_.Receive(now, *this);
         host_.Flush();
     }
+    int Descriptor() const { return host_.Descriptor(); }
     void Flush() { host_.Flush(); }
     void Close() { host_.Close(wire::UdpHost::kServer); }
 

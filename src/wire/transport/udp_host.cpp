@@ -345,6 +345,10 @@ void UdpHost::WaitForTraffic(double seconds) const {
     self_->WaitForDatagram(static_cast<int>(seconds * 1000));
 }
 
+int UdpHost::Descriptor() const {
+    return self_->host->socket;
+}
+
 int UdpHost::Port() const {
     return self_->host->address.port;
 }

@@ -64,6 +64,8 @@ public:
     /// Blocks until a datagram is there, for at most that long.
     void WaitForTraffic(double seconds) const;
 
+    /// The socket, for waiting on many hosts at once.
+    int Descriptor() const;
     int Port() const;
     const Totals& Traffic() const;
 
