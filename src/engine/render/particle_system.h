@@ -60,7 +60,8 @@ public:
     /// Over a particle's life.
     Gradient color;
     Curve growth = Curve::Constant(1);
-    /// 0 covers what is behind it and takes the scene's light; 1 adds its own light.
+    /// 0 covers what is behind it and takes the scene's light; 1 only adds its own light. Fire looks best at 0.2:
+    /// it glows, but keeps its colour against a bright sky.
     float additive = 0;
 
     /// Starts from the beginning; particles that are in the air stay.

@@ -55,12 +55,13 @@ private:
     /// What covers its background takes the average light of the place.
     gpu::Vertex Lit(const Stage::Look& look, const Color& color, const Vector3& position) const {
         constexpr float kSunShare = 0.6f;
+        constexpr float kGlowsFrom = 0.15f;
         const LightGrid* grid = stage_.staticWorld->Grid();
         const Vector4 around = grid ? Vector4(grid->At(position)) / 255.0f : Vector4(0, 0, 0, 1);
         const Vector3 light =
             (LightOf(stage_.atmosphere.skyLight) + stage_.sun.light * (kSunShare * around.a)) * around.a +
             Vector3(around * around) * 3.0f;
-        const Vector3 shade = glm::mix(glm::sqrt(light), Vector3(1), Clamp01(2 * look.additive));
+        const Vector3 shade = glm::mix(glm::sqrt(light), Vector3(1), Clamp01(look.additive / kGlowsFrom));
         gpu::Vertex vertex;
         vertex.color = glm::clamp(Channels(color) * Vector4(shade, 1), 0.0f, 1.0f) * 255.0f + 0.5f;
         vertex.finish.x = static_cast<std::uint8_t>(Clamp01(look.additive) * 255);

@@ -11,7 +11,10 @@
 #include <filament/Viewport.h>
 #include <utils/EntityManager.h>
 
-#include <bit>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -177,6 +180,20 @@ void BeginAndDraw(const Frame& frame) {
     }
 }
 
+/// The library greets on standard output, which belongs to the program.
+filament::Engine* CreateEngineQuietly() {
+    std::fflush(stdout);
+    const int output = dup(STDOUT_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    close(nowhere);
+    filament::Engine* backend = filament::Engine::create(filament::Engine::Backend::OPENGL);
+    std::fflush(stdout);
+    dup2(output, STDOUT_FILENO);
+    close(output);
+    return backend;
+}
+
 }  // namespace
 
 filament::Engine* Backend() {
@@ -201,7 +218,7 @@ Pass& Frame::Add(const Image* target, glm::ivec2 size) {
 void Open(void* nativeWindow) {
     // Mesa's CPU rasteriser offers this extension but garbles frames that use it.
     setenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_shader_framebuffer_fetch", 0);
-    filament::Engine* backend = filament::Engine::create(filament::Engine::Backend::OPENGL);
+    filament::Engine* backend = CreateEngineQuietly();
     if (!backend) throw std::runtime_error("The display's driver does not offer OpenGL 4.1.");
     ++generation;
     device = new Device;

@@ -96,7 +96,7 @@ vec2 EffectShade(EffectShape shape, vec2 p) {
 }
 
 vec2 CloudShade(vec2 point) {
-    const auto density = [](vec2 p) { return 0.5f + 0.6f * Fractal(glm::fract(p), 6, 4, 60); };
+    const auto density = [](vec2 p) { return 0.5f + 0.6f * Fractal(glm::fract(p), 6, 5, 60); };
     const float here = density(point);
     return {here, 0.8f + 3.5f * (here - density(point + vec2(0.012f, 0.008f))) - 1.6f * std::max(here - 0.62f, 0.0f)};
 }

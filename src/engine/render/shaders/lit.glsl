@@ -74,11 +74,13 @@ vec3 lamps(vec3 position, vec3 normal) {
     return light;
 }
 
-// Leaves the mid-tones as they were painted and rolls the highlights off.
+// Leaves the mid-tones as they were painted and rolls the highlights off without changing their hue.
 vec3 toDisplay(vec3 light) {
     const float knee = 0.6;
-    vec3 over = max(light - knee, 0.0);
-    return sqrt(min(light, knee) + over / (1.0 + over * (0.8 / (1.0 - knee))));
+    float peak = max(max(light.r, light.g), max(light.b, knee));
+    float over = peak - knee;
+    float shown = knee + over / (1.0 + over / (1.0 - knee));
+    return sqrt(mix(light * (shown / peak), vec3(shown), saturate((peak - shown) * 0.2)));
 }
 
 vec4 shade() {

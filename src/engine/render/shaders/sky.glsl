@@ -25,7 +25,7 @@ vec4 shade() {
     color += glow * (1.15 - color) + sun * (saturate((0.0006 - offSun) * 9000.0) * aboveHaze);
 
     // r: density; g: how brightly that part of the cloud is lit.
-    vec2 cloud = texture(materialParams_image0, direction.xz / (height + 0.22) * 0.16 + CLOUD_DRIFT).rg;
+    vec2 cloud = texture(materialParams_image0, direction.xz / (height + 0.3) * 0.42 + CLOUD_DRIFT).rg;
     float cover = saturate((cloud.r - mix(0.85, 0.2, CLOUD_COVER)) * 14.0) * saturate(CLOUD_COVER * 20.0);
     vec3 cloudColor = mix(mix(CLOUD_COLOR, ZENITH, 0.3) * 0.92, CLOUD_COLOR, cloud.g) + glow * 0.3;
     return vec4(mix(color, cloudColor, cover * aboveHaze * (0.95 - 0.3 * haze)), 1.0);

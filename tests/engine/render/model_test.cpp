@@ -1,0 +1,122 @@
+#include "engine/render/model.h"
+
+#include "engine/render/frame/baking.h"
+#include "engine/render/frame/light_grid.h"
+#include "tests/support/world_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ModelTest : public support::WorldTest {
+protected:
+    AssetRef<Model> Load(const std::string& shapes, const std::string& paints = "{}") {
+        const std::string name = fmt::format("shape{}", ++count_);
+        AddContent("models/" + name + ".yaml", "type: Model\npaints: " + paints + "\nshapes: [" + shapes + "]");
+        return LoadAsset<Model>(name);
+    }
+
+private:
+    int count_ = 0;
+};
+
+/// Measured from a point off every axis, so it is only right for a closed surface that faces outwards everywhere.
+float Volume(const Triangles& mesh) {
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]] - Vector3(3, 5, 7); };
+        volume += Dot(corner(0), Cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+TEST_F(ModelTest, EverySolidIsClosedFacesOutwardsAndHasItsSize) {
+    const struct {
+        const char* shape;
+        float volume;
+        Vector3 size;
+    } cases[] = {
+        {"{box: [1, 2, 3]}", 6, {1, 2, 3}},
+        {"{box: 2, bevel: 0.2}", 7.563f, {2, 2, 2}},
+        {"{box: [1, 2, 3], scale: [-1, 1, 1], axis: x}", 6, {2, 1, 3}},
+        {"{box: 2, taper: [0, 1]}", 4, {2, 2, 2}},
+        {"{wedge: [1, 2, 3]}", 3, {1, 2, 3}},
+        {"{stairs: [1, 2, 4], steps: 4}", 5, {1, 2, 4}},
+        {"{cylinder: [1, 3], axis: z, sides: 64}", 3 * Pi, {2, 2, 3}},
+        {"{cone: [1, 3], sides: 64}", Pi, {2, 3, 2}},
+        {"{capsule: [1, 4], sides: 64}", Pi * 10 / 3, {2, 4, 2}},
+        {"{dome: 1, sides: 64}", Pi * 2 / 3, {2, 1, 2}},
+        {"{tube: [2, 1, 1], sides: 64}", 3 * Pi, {4, 1, 4}},
+        {"{lathe: [[1, 1], [1, 0]], sides: 64}", Pi, {2, 1, 2}},
+        {"{loft: [[1, 2, 3], [0, 2, 3]], round: 0}", 6, {2, 1, 3}},
+        {"{extrude: [[0, 0], [0, 2], [1, 2], [1, 1], [3, 1], [3, 0]], depth: 0.5, axis: x}", 2, {0.5f, 2, 3}},
+        {"{beam: [[0, 0, 0], [4, 0, 0]], width: [1, 0.5]}", 2, {4, 0.5f, 1}},
+    };
+    for (const auto& [shape, volume, size] : cases) {
+        const AssetRef<Model> model = Load(shape);
+        EXPECT_NEAR(Volume(model->CollisionTriangles()), volume, volume * 0.01f) << shape;
+        EXPECT_LT(Distance(model->LocalBounds().Size(), size), 0.01f) << shape;
+        const Model::Piece& piece = model->Pieces().at(0);
+        for (std::size_t i = 0; i < piece.indices.size(); i += 3) {
+            const auto corner = [&](int n) { return piece.vertices[piece.indices[i + n]]; };
+            const Vector3 outwards =
+                Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            ASSERT_GT(Dot(outwards, corner(0).normal), 0) << shape;
+        }
+    }
+}
+
+TEST_F(ModelTest, GroupsCopiesAndIncludesPlaceAndPaintTheirShapes) {
+    Load("{box: 1, at: [0, 1, 0], color: body}", "{body: {color: '#ff0000', surface: metal}}");
+    const AssetRef<Model> model = Load(R"(
+        {at: [0, 0, 10], color: steel, shapes: [{box: 1, at: [2, 0, 0], bone: RightHand, mirror: x}]},
+        {model: shape1, repeat: {count: 2, step: [5, 0, 0]}, paints: {body: '#00ff00'}, solid: false})");
+    std::vector<std::string> pieces;
+    for (const Model::Piece& piece : model->Pieces()) {
+        const glm::ivec3 at = piece.bounds.Center();
+        pieces.push_back(fmt::format("{} {} {} {} {}", at.x, at.y, at.z, piece.slot, piece.bone));
+    }
+    EXPECT_THAT(pieces, ElementsAre("2 0 10 steel RightHand", "-2 0 10 steel LeftHand", "0 1 0 body ", "5 1 0 body "));
+    EXPECT_EQ(model->Pieces()[0].paint.color, Read<Color>(*Constant("palette.steel")));
+    EXPECT_EQ(model->Pieces()[3].paint.color, Colors::Green);
+    EXPECT_TRUE(model->Pieces()[3].paint.surface) << "repainting the colour keeps the surface";
+    EXPECT_NEAR(Volume(model->CollisionTriangles()), 2, 0.01f) << "the included boxes are not solid";
+}
+
+TEST_F(ModelTest, MistakesAreLoadErrorsWithFileAndLine) {
+    for (const char* shape :
+         {"{box: 1, bevle: 1}", "{at: 1}", "{box: 1, sphere: 1}", "{box: [1, 0, 1]}", "{box: 1, color: stele}",
+          "{box: 1, surface: lava}", "{lathe: []}", "{box: 1, mirror: w}", "{model: nothing}"}) {
+        EXPECT_THAT([&] { Load(shape); }, testing::ThrowsMessage<ContentError>(HasSubstr(".yaml:3"))) << shape;
+    }
+    AddContent("models/loop.yaml", "type: Model\nshapes: [{model: loop}]");
+    EXPECT_THROW(LoadAsset<Model>("loop"), ContentError);
+}
+
+TEST_F(ModelTest, SmallPiecesDropOutOfADrawFirst) {
+    const AssetRef<Model> model = Load("{box: 0.1}, {box: 2}, {box: 3, material: common/glass}, {box: 0.5}");
+    std::vector<PlacedPiece> pieces;
+    for (const Model::Piece& piece : model->Pieces()) pieces.push_back(PlacedPiece::From(piece, {}));
+    const BakedModel baked = BakePieces(pieces);
+    ASSERT_EQ(baked.parts.size(), 2u);
+    EXPECT_EQ(baked.parts[0].IndexCountDownTo(0), 3 * 36u);
+    EXPECT_EQ(baked.parts[0].IndexCountDownTo(1), 36u);
+    EXPECT_EQ(baked.parts[0].IndexCountDownTo(5), 0u);
+    EXPECT_EQ(std::abs(baked.geometry.vertices[0].position.x), 1) << "the largest comes first";
+}
+
+TEST_F(ModelTest, ARoomKeepsTheSkyOutAndItsLampIn) {
+    const AssetRef<Model> room = Load("{box: [100, 1, 100], at: [0, -0.5, 0]}, {box: [6, 4, 6], at: [0, 2, 0]}");
+    const PlacedPiece ground{&room->Pieces()[0]}, walls{&room->Pieces()[1]};
+    const LightGrid grid({{-10, 0, -10}, {10, 4, 10}}, {&ground, &walls}, {{{1, 2, 0}, Vector3(1), 8}});
+    const glm::ivec4 inside = grid.At({0, 1, 0}), behindWall = grid.At({4, 1, 0}), open = grid.At({9, 1, 9});
+    EXPECT_LT(inside.a, behindWall.a);
+    EXPECT_LT(behindWall.a, open.a);
+    EXPECT_GT(inside.r, 80);
+    EXPECT_EQ(behindWall.r, 0);
+}
+
+}  // namespace
+}  // namespace engine
