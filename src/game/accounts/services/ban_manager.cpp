@@ -1,0 +1,179 @@
+#include "engine/ui/widgets.h"
+#include "game/accounts/protocol/data_base_utils.h"
+#include "game/accounts/protocol/web_request.h"
+#include "game/accounts/session/login_user_info.h"
+
+/// The staff's tool to look an account up, ban it, lift the ban and change its role.
+class kx_BanManagerPro : public engine::Component {
+public:
+    static void Describe(engine::Type<kx_BanManagerPro>& type);
+    static std::string Md5Sum(std::string_view input) { return kx_DataBaseUtils::Md5Sum(input); }
+
+    void Search();
+    void Ban();
+    void UnBan();
+    void ChangeStatus(int newstatus);
+    void LoadLevel(const std::string& scene) { kx_DataBaseUtils::LoadLevel(scene); }
+    void ShowUserInfo(const LoginUserInfo& info);
+
+    Ref<engine::InputField> SearchInput, ReasonText;
+    Ref<engine::Text> UserNameText, KillsText, ScoreText, DeathsText, PlayTimeText, IPText, StatusText, LogText;
+    /// The reason, the ban button and the button that lifts a ban.
+    std::array<Ref<Object>, 3> BanUI;
+    /// By the role's number.
+    List<Ref<engine::Button>> StatusButtons;
+    Ref<Object> LoadingUI;
+
+private:
+    using Status = LoginUserInfo::Status;
+
+    void OnCreate() override;
+    static AccountRequest Request(AccountRequest::Script script, const std::string& name, wire::Form form);
+    Routine Post(AccountRequest& request);
+    Routine LookUp(std::string name);
+    Routine SendBan(bool ban);
+    Routine SendStatus(Status status);
+    void ShowRefusal(const AccountRequest& request);
+    void ShowStatus(const std::string& status) { StatusText->text = engine::Format("<b>Status:</b> {0}", status); }
+    void ShowControls(Status status);
+
+    std::optional<LoginUserInfo> CurrentUser;
+    bool isRequesting = false;
+};
+
+REGISTER_COMPONENT(kx_BanManagerPro);
+
+void kx_BanManagerPro::Describe(engine::Type<kx_BanManagerPro>& type) {
+    type.Field("SearchInput", &kx_BanManagerPro::SearchInput, engine::Required)
+        .Field("ReasonText", &kx_BanManagerPro::ReasonText, engine::Required)
+        .Field("UserNameText", &kx_BanManagerPro::UserNameText, engine::Required)
+        .Field("KillsText", &kx_BanManagerPro::KillsText, engine::Required)
+        .Field("ScoreText", &kx_BanManagerPro::ScoreText, engine::Required)
+        .Field("DeathsText", &kx_BanManagerPro::DeathsText, engine::Required)
+        .Field("PlayTimeText", &kx_BanManagerPro::PlayTimeText, engine::Required)
+        .Field("IPText", &kx_BanManagerPro::IPText, engine::Required)
+        .Field("StatusText", &kx_BanManagerPro::StatusText, engine::Required)
+        .Field("LogText", &kx_BanManagerPro::LogText, engine::Required)
+        .Field("BanUI", &kx_BanManagerPro::BanUI)
+        .Field("StatusButtons", &kx_BanManagerPro::StatusButtons)
+        .Field("LoadingUI", &kx_BanManagerPro::LoadingUI, engine::Required)
+        .Action("Search", &kx_BanManagerPro::Search)
+        .Action("Ban", &kx_BanManagerPro::Ban)
+        .Action("UnBan", &kx_BanManagerPro::UnBan)
+        .Action("ChangeStatus", &kx_BanManagerPro::ChangeStatus)
+        .Action("LoadLevel", &kx_BanManagerPro::LoadLevel);
+}
+
+void kx_BanManagerPro::OnCreate() {
+    for (const auto& control : BanUI) control->SetActive(false);
+    for (const auto& button : StatusButtons) button->Self().SetActive(false);
+    LoadingUI->SetActive(false);
+}
+
+AccountRequest kx_BanManagerPro::Request(AccountRequest::Script script, const std::string& name, wire::Form form) {
+    form.insert(form.begin(), {"name", name});
+    form.emplace_back("hash", kx_DataBaseUtils::SessionHash(name));
+    return AccountRequest(script, std::move(form));
+}
+
+Routine kx_BanManagerPro::Post(AccountRequest& request) {
+    isRequesting = true;
+    LoadingUI->SetActive(true);
+    co_await request.Post();
+    isRequesting = false;
+    LoadingUI->SetActive(false);
+}
+
+void kx_BanManagerPro::ShowRefusal(const AccountRequest& request) {
+    request.LogRefusal();
+    if (request.Arrived()) LogText->text = engine::EscapeRichText(request.Reply());
+}
+
+void kx_BanManagerPro::ShowControls(Status status) {
+    const bool banned = status == Status::Banned;
+    BanUI[0]->SetActive(!banned);
+    BanUI[1]->SetActive(!banned);
+    BanUI[2]->SetActive(banned);
+    for (int role = 0; role < StatusButtons.Count(); ++role) {
+        StatusButtons[role]->Self().SetActive(!banned);
+        StatusButtons[role]->interactable = role != static_cast<int>(status);
+    }
+}
+
+void kx_BanManagerPro::ShowUserInfo(const LoginUserInfo& info) {
+    UserNameText->text = engine::Format("<b>Name:</b> {0}", engine::EscapeRichText(info.NickName));
+    KillsText->text = engine::Format("<b>Kills:</b> {0}", info.Kills);
+    DeathsText->text = engine::Format("<b>Deaths:</b> {0}", info.Deaths);
+    ScoreText->text = engine::Format("<b>Score:</b> {0}", info.Score);
+    IPText->text = engine::Format("<b>IP:</b> {0}", engine::EscapeRichText(info.IP));
+    PlayTimeText->text =
+        engine::Format("<b>Play Time:</b> {0}", kx_DataBaseUtils::TimeFormat(static_cast<float>(info.PlayTime)));
+    ShowStatus(engine::EnumName(info.UserStatus));
+}
+
+void kx_BanManagerPro::Search() {
+    if (!SearchInput->text.empty() && !isRequesting) StartRoutine(LookUp(SearchInput->text));
+}
+
+Routine kx_BanManagerPro::LookUp(std::string name) {
+    AccountRequest request = Request(AccountRequest::Script::RequestUser, name, {{"type", "2"}});
+    co_await Post(request);
+    const auto fields = request.Record("success", 9);
+    if (fields.empty()) co_return ShowRefusal(request);
+    const auto number = kx_DataBaseUtils::ToInt;
+    CurrentUser = LoginUserInfo{.LoginName = fields[1],
+                                .NickName = fields[8],
+                                .Kills = number(fields[2]),
+                                .Deaths = number(fields[3]),
+                                .Score = number(fields[4]),
+                                .PlayTime = number(fields[7]),
+                                .IP = fields[5],
+                                .UserStatus = static_cast<Status>(number(fields[6]))};
+    ShowUserInfo(*CurrentUser);
+    LogText->text = "information obtained.";
+    ShowControls(CurrentUser->UserStatus);
+}
+
+void kx_BanManagerPro::Ban() {
+    if (!CurrentUser) return LogText->SetText("Don't have any user to ban");
+    if (ReasonText->text.empty()) {
+        Log::Info("Need have an reason to ban, no?");
+        return LogText->SetText("Write an reason to ban this user.");
+    }
+    if (!isRequesting) StartRoutine(SendBan(true));
+}
+
+void kx_BanManagerPro::UnBan() {
+    if (!CurrentUser) return LogText->SetText("Don't have any user to ban");
+    if (!isRequesting) StartRoutine(SendBan(false));
+}
+
+Routine kx_BanManagerPro::SendBan(bool ban) {
+    wire::Form form = {{"mBy", "Admin"}, {"type", ban ? "1" : "2"}};
+    if (ban) form.insert(form.begin(), {{"reason", ReasonText->text}, {"myIP", CurrentUser->IP}});
+    AccountRequest request = Request(AccountRequest::Script::Ban, CurrentUser->LoginName, form);
+    co_await Post(request);
+    if (!request.Says("success")) co_return ShowRefusal(request);
+    ShowStatus(ban ? "Banned" : "Normal User");
+    LogText->text = ban ? "User banned." : "User UnBanned.";
+    ShowControls(ban ? Status::Banned : Status::NormalUser);
+}
+
+void kx_BanManagerPro::ChangeStatus(int newstatus) {
+    if (CurrentUser) StartRoutine(SendStatus(static_cast<Status>(newstatus)));
+}
+
+Routine kx_BanManagerPro::SendStatus(Status status) {
+    for (const auto& button : StatusButtons) button->interactable = false;
+    const std::string name = CurrentUser->LoginName;
+    AccountRequest request = Request(AccountRequest::Script::Ban, name,
+                                     {{"status", std::to_string(static_cast<int>(status))}, {"type", "3"}});
+    co_await Post(request);
+    if (request.Says("update")) {
+        ShowControls(status);
+        ShowStatus(engine::EnumName(status));
+    } else if (request.Arrived()) {
+        Log::Info("Can't update status for: {} error: {}", name, request.Reply());
+        LogText->text = engine::EscapeRichText(request.Reply());
+    }
+}

@@ -1,0 +1,74 @@
+#include "game/accounts/session/login_user_info.h"
+
+void kx_UserMetaData::RawData::Describe(engine::Type<RawData>& type) {
+    type.Field("WeaponsLoadouts", &kx_UserMetaData::RawData::WeaponsLoadouts)
+        .Field("ClassKit", &kx_UserMetaData::RawData::ClassKit)
+        .Field("MapName", &kx_UserMetaData::RawData::MapName)
+        .Field("RoomTime", &kx_UserMetaData::RawData::RoomTime)
+        .Field("GameMode", &kx_UserMetaData::RawData::GameMode)
+        .Field("GameGoal", &kx_UserMetaData::RawData::GameGoal)
+        .Field("Autofire", &kx_UserMetaData::RawData::Autofire)
+        .Field("MaxPlayers", &kx_UserMetaData::RawData::MaxPlayers);
+}
+
+void kx_UserMetaData::Describe(engine::Type<kx_UserMetaData>& type) {
+    type.Field("rawData", &kx_UserMetaData::rawData);
+}
+
+void LoginUserInfo::Describe(engine::Type<LoginUserInfo>& type) {
+    type.Field("LoginName", &LoginUserInfo::LoginName)
+        .Field("NickName", &LoginUserInfo::NickName)
+        .Field("ID", &LoginUserInfo::ID)
+        .Field("Kills", &LoginUserInfo::Kills)
+        .Field("Deaths", &LoginUserInfo::Deaths)
+        .Field("Score", &LoginUserInfo::Score)
+        .Field("Coins", &LoginUserInfo::Coins)
+        .Field("PlayTime", &LoginUserInfo::PlayTime)
+        .Field("metaData", &LoginUserInfo::metaData)
+        .Field("FriendList", &LoginUserInfo::FriendList)
+        .Field("UserStatus", &LoginUserInfo::UserStatus);
+}
+
+bool LoginUserInfo::ParseFullData(const List<std::string>& data) {
+    if (data.Count() < ReplyFields) return false;
+    bool readable = true;
+    const auto number = [&](int index) {
+        const auto value = engine::ParseInt(data[index]);
+        readable &= value.has_value();
+        return value.value_or(0);
+    };
+    LoginUserInfo read{.LoginName = data[1],
+                       .NickName = data[2],
+                       .Email = data[16],
+                       .ID = number(8),
+                       .Kills = number(3),
+                       .Deaths = number(4),
+                       .Score = number(5),
+                       .Coins = number(10),
+                       .PlayTime = number(6),
+                       .IP = IP,
+                       .SavedIP = data[11],
+                       .SecretKey = data[SessionKeyField],
+                       .FriendList = FriendList,
+                       .UserStatus = static_cast<Status>(number(7))};
+    if (!readable) return false;
+    read.SetFriends(data[9]);
+    try {
+        if (!data[17].empty()) engine::FromJson(data[17], read.metaData);
+    } catch (const engine::ContentError& error) {
+        Log::Warning("The account's metadata cannot be read: {}", error.what());
+        read.metaData = {};
+    }
+    *this = std::move(read);
+    return true;
+}
+
+void LoginUserInfo::SetFriends(std::string_view line) {
+    if (!line.empty()) FriendList = engine::Split(line, '/');
+}
+
+void LoginUserInfo::AddData(wire::Form& form) const {
+    form.insert(
+        form.end(),
+        {{"kills", std::to_string(Kills)}, {"deaths", std::to_string(Deaths)}, {"score", std::to_string(Score)}});
+}
