@@ -67,8 +67,8 @@ Routine kx_LevelChecker::Announce() {
     ContentUI->SetActive(true);
     animator->Play("show", 0);
     if (newLevelSound) aSource->PlayOneShot(newLevelSound);
-    co_await engine::Seconds(showClip->Length() + showTime);
+    co_await engine::Seconds(showClip->length + showTime);
     animator->Play("hide", 0);
-    co_await engine::Seconds(showClip->Length());
+    co_await engine::Seconds(showClip->length);
     ContentUI->SetActive(false);
 }
