@@ -77,7 +77,8 @@ void TimeFrames(World& world, int frames) {
 }
 
 AssetRef<Texture> Look(const Request& request, World& world) {
-    const AssetRef<Model> model = LoadAsset<Model>(request.name);
+    // A template wins over the model of the same name, which it usually puts on its bones.
+    const AssetRef<Model> model = FindTemplate(request.name) ? nullptr : LoadAsset<Model>(request.name);
     const bool isScene = SceneExists(request.name);
     if (!model && !isScene && !FindTemplate(request.name)) return Graphics::Capture(LoadAsset<Texture>(request.name));
 

@@ -16,11 +16,11 @@ struct Atmosphere {
     float clouds = 0.45f;
     float stars = 0;
     /// The light from above and from below in the shade.
-    Color skyLight{0.64f, 0.71f, 0.86f};
-    Color groundLight{0.56f, 0.5f, 0.44f};
+    Color skyLight{0.7f, 0.73f, 0.86f};
+    Color groundLight{0.74f, 0.63f, 0.55f};
     /// Fog begins at `fogStart` and hides half at `fogDistance`; 0 means no fog.
     float fogStart = 15;
-    float fogDistance = 260;
+    float fogDistance = 200;
 };
 
 /// Gives the scene its atmosphere. Of several, the one enabled last counts.

@@ -7,7 +7,7 @@ using gpu::Draw;
 using gpu::ImageKind;
 using gpu::Program;
 
-constexpr float kGlowThreshold = 0.86f;
+constexpr float kGlowThreshold = 0.9f;
 constexpr float kBloomGain = 4;
 constexpr float kSharpening = 0.8f;
 

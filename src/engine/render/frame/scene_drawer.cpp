@@ -14,7 +14,7 @@ using gpu::Program;
 constexpr float kHardShadowOffset = 1.25f;
 constexpr float kSoftShadowOffset = 1.9f;
 /// The sun's share of what lights a face that it shines straight on; the sky gives the rest.
-constexpr float kSunShare = 0.95f;
+constexpr float kSunShare = 0.85f;
 /// The fog shader's depth at which half is hidden.
 constexpr float kHalfFogDepth = 0.732f;
 constexpr Vector2 kCloudSpeed{0.0011f, 0.0004f};
@@ -75,6 +75,7 @@ void SceneDrawer::AddCasters(const ShadowMap& map, Casters casters) {
     }
     gpu::Pass& pass = workshop_.frame.Add(&map.Image(), map.Image().Size());
     pass.clear = true;
+    pass.projection = map.Projection();
     AddOpaqueDepths(pass, map.View(), map.Rows(map.View().eye)[2], kSmallestCaster);
 }
 
@@ -82,11 +83,11 @@ void SceneDrawer::AddDepths(const Viewpoint& view, const gpu::Image& target, boo
     FindVisible(view);
     gpu::Pass& pass = workshop_.frame.Add(&target, target.Size());
     pass.clear = first;
+    pass.projection = view.Projection();
     AddOpaqueDepths(pass, view, Vector4(view.Forward(), 0), smallestPixels_);
 }
 
 void SceneDrawer::AddOpaqueDepths(gpu::Pass& pass, const Viewpoint& view, const Vector4& plane, float smallestPixels) {
-    pass.projection = view.Projection();
     for (const Visible& visible : visible_) {
         for (const BakedModel::Part& part : visible.item->model->parts) {
             if (MaterialOf(*visible.item, part).blend != Blend::Opaque) continue;

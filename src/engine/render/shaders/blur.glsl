@@ -7,7 +7,7 @@ vec4 shade() {
     vec3 sum = vec3(0.0);
     for (int i = -3; i <= 3; ++i) {
         vec3 color = textureLod(materialParams_image0, getUV0() + OPTIONS.xy * float(i), 0.0).rgb;
-        float glow = OPTIONS.z > 0.0 ? smoothstep(OPTIONS.z, 1.0, max(color.r, max(color.g, color.b))) : 1.0;
+        float glow = OPTIONS.z > 0.0 ? smoothstep(OPTIONS.z, 1.0, max(color.r, luma(color))) : 1.0;
         sum += color * (glow * (4.0 - abs(float(i))) / 16.0);
     }
     return vec4(sum, 1.0);
