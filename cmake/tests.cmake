@@ -40,5 +40,5 @@ target_link_libraries(korvane-bench PRIVATE benchmark::benchmark PkgConfig::enet
 file(GLOB tools CONFIGURE_DEPENDS tests/tools/*.cpp)
 foreach(tool ${tools})
   get_filename_component(name ${tool} NAME_WE)
-  korvane_program(${name} SOURCES ${tool} LAYERS engine)
+  korvane_program(${name} SOURCES ${tool} LAYERS game)
 endforeach()
