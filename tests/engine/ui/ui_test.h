@@ -8,6 +8,8 @@
 /// Uses the UI as a player does, through the same queue as the window's events.
 class UiTest : public support::WorldTest {
 protected:
+    explicit UiTest(void (*adjust)(engine::RunOptions&) = nullptr) : WorldTest(adjust) {}
+
     engine::Ref<engine::Object> root;
     bool byTouch = false;
 
