@@ -58,7 +58,7 @@ void DrawAll(std::span<const Item> items) {
 
 class DrawSystem : public System {
     void Run(Phase phase) override {
-        if (phase == Phase::UiDraw && Options().window && DrawList::IsWanted()) FillDrawLists();
+        if (phase == Phase::UiDraw && DrawList::IsWanted()) FillDrawLists();
     }
 };
 REGISTER_SYSTEM(DrawSystem);
