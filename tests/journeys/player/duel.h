@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/journeys/harness/journey.h"
+#include "tests/journeys/harness/match.h"
 
 namespace journey {
 
@@ -9,9 +9,7 @@ class Duel : public testing::Test {
 protected:
     static constexpr float StandingY = 1.02f;
 
-    Client& Join(const std::string& name, const std::string& team) {
-        return room.Join(name, team, {{"rGm", "TDM"}, {"rLn", "ProvingGround"}});
-    }
+    Client& Join(const std::string& name, const std::string& team) { return room.Join(name, team, ProvingGround()); }
     /// Waits out the start countdown and the spawn protection.
     void WaitForFight(std::initializer_list<Client*> players) {
         for (Client* player : players) {
@@ -20,7 +18,7 @@ protected:
         room.Wait(5.5);
     }
     void Stand(Client& player, float x, float z, float yaw = 0) {
-        player.Place({x, StandingY, z}, yaw);
+        player.Place(Standing(x, z), yaw);
         room.Wait(0.5);
     }
 

@@ -64,6 +64,28 @@ TEST_F(Fighting, AKillScoresShowsEverywhereLeavesARagdollAndTheVictimReturnsProt
     ShootChest(alpha, bravo);
     EXPECT_LT(Health(bravo, bravo), 100.0f);
     EXPECT_EQ(Health(alpha, bravo), Health(bravo, bravo));
+    EXPECT_EQ(ScoreboardRow(room, bravo, "Alpha"), (ScoreRow{.kills = 1, .deaths = 0, .score = 50}));
+    EXPECT_EQ(ScoreboardRow(room, alpha, "Bravo"), (ScoreRow{.kills = 0, .deaths = 1, .score = 0}));
+}
+
+TEST_F(Fighting, AHeadshotKillGivesMoreAndIsCounted) {
+    const Vector3 head = alpha.One("kx_BodyPart", {{"under", "Bravo"}, {"object", "Head"}}).position;
+    for (int shot = 0; shot < 4 && bravo.IsSpawned(); ++shot) Shoot(alpha, head + Vector3(0, 0.1f, 0));
+    EXPECT_EQ(ScoreboardRow(room, alpha, "Alpha"), (ScoreRow{.kills = 1, .deaths = 0, .score = 75}));
+    EXPECT_EQ(alpha.One("kx_GameManager").Get<int>("Headshots"), 1);
+}
+
+TEST_F(Fighting, TheOrbitingKillCameraFollowsTheKiller) {
+    bravo.Do("set", {{"asset", "GameData"}, {"field", "killCameraType"}, {"value", "OrbitTarget"}});
+    Kill(alpha, bravo);
+    room.Wait(1.5);
+    bravo.Screenshot("orbit");
+    const Vector3 before = bravo.One("kx_KillCam").position;
+    bravo.Do("mouse", {{"dx", 400}});
+    room.Step(2);
+    const Vector3 after = bravo.One("kx_KillCam").position;
+    EXPECT_GT(engine::Distance(before, after), 1.0f);
+    for (const Vector3& eye : {before, after}) EXPECT_NEAR(engine::Distance(eye, alpha.Position()), 3.9f, 0.5f);
 }
 
 TEST_F(Fighting, TheDamageArrowPointsAtTheShooter) {
@@ -89,6 +111,8 @@ TEST_F(Fighting, ALongDropHurtsOnEveryMachineAndALongerOneKillsWithoutCredit) {
     Drop(bravo, 16);
     EXPECT_FALSE(bravo.IsSpawned());
     bravo.Screenshot("fatal_fall");
+    EXPECT_EQ(ScoreboardRow(room, alpha, "Alpha").kills, 0);
+    EXPECT_EQ(ScoreboardRow(room, alpha, "Bravo").deaths, 1);
 }
 
 TEST_F(Fighting, RegeneratedHealthReachesEveryCopyAndALateJoiner) {

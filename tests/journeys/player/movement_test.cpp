@@ -99,7 +99,7 @@ TEST_F(Moving, AReboundKeyWorksAlsoAfterARestart) {
     EXPECT_TRUE(jumpsWith("J"));
 
     alpha.Restart();
-    alpha.Join("Team1", {{"rLn", "ProvingGround"}});
+    alpha.Join("Team1", ProvingGround());
     WaitForFight({&alpha});
     EXPECT_FALSE(jumpsWith("Space"));
     EXPECT_TRUE(jumpsWith("J"));
@@ -108,7 +108,7 @@ TEST_F(Moving, AReboundKeyWorksAlsoAfterARestart) {
 TEST_F(Moving, AGamepadMovesLooksAndJumps) {
     Client& alpha = room.Launch("Alpha", {"--empty"});
     alpha.Do("pad", {{"connect", true}});
-    alpha.Join("Team1", {{"rLn", "ProvingGround"}});
+    alpha.Join("Team1", ProvingGround());
     WaitForFight({&alpha});
     Stand(alpha, 0, 0);
 
