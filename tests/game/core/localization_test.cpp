@@ -60,8 +60,8 @@ TEST_F(Localization, OnlyTheFirstTagIsResolved) {
 TEST_F(Localization, LabelsFollowTheLanguageAlsoWhileHidden) {
     const auto shown =
         Spawn("components: {Text: {}, kx_LocalizationUI: {StringID: password, Required: true, StringCase: 1}}");
-    const auto hidden = Spawn("components: {Text: {}, kx_LocalizationUI: {StringID: ffa, Extra: true, ExtraString: " X
-                              ", StringCase: 3}}");
+    const auto hidden = Spawn(
+        "components: {Text: {}, kx_LocalizationUI: {StringID: ffa, Extra: true, ExtraString: ' X', StringCase: 3}}");
     const auto list =
         Spawn("components: {Selector: {}, kx_LocalizationUI: {m_UIType: DropDown, StringIDs: [low, high]}}");
     EXPECT_EQ(hidden->GetComponent<engine::Text>()->text, "Free for all x");
