@@ -80,17 +80,17 @@ void Connect(const std::string& name, const Doorman& doorman) {
 Answer Join(const Node& request) {
     Doorman doorman;
     Connect(Option<std::string>(request, "name", "Alpha"), doorman);
+    const std::string team = Option<std::string>(request, "team", "");
+    const bool bringsTeam = !team.empty() && team != "None";
+    // Before joining, when the write shows at once.
+    kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), bringsTeam ? engine::Read<Team>(request["team"]) : Team::None);
     Network::JoinOrCreateRoom(Option<std::string>(request, "room", "Room"), OptionsOf(request));
     doorman.Await([&] { return doorman.joined; }, "the room");
 
-    const std::string team = Option<std::string>(request, "team", "");
     const wire::Table& room = Network::CurrentRoom().Properties();
-    if (!team.empty() && team != "None") {
-        const bool everyoneAlone = room.Get(RoomKeys::Mode, "") == engine::EnumName(GameMode::FFA);
-        kx_Extensions::SetPlayerTeam(Network::LocalPlayer(),
-                                     everyoneAlone ? Team::All : engine::Read<Team>(request["team"]));
+    if (bringsTeam && room.Get(RoomKeys::Mode, "") == engine::EnumName(GameMode::FFA)) {
+        kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), Team::All);
     }
-
     const std::string map = room.Get(RoomKeys::Scene, "");
     if (!engine::SceneExists(map)) throw std::runtime_error("the room's map is unknown");
     engine::LoadScene(map);

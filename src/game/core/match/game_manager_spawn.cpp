@@ -78,6 +78,8 @@ void kx_GameManager::AfterSpawnSetup() {
 }
 
 void kx_GameManager::SpawnPlayerWithCurrentTeam() {
+    // His team is settled, which takes the HUD out of its opening state.
+    kx_UIReferences::Instance()->AutoTeam(false);
     SpawnPlayer(kx_Extensions::GetPlayerTeam(Network::LocalPlayer()));
     kx_RoomMenu::Instance()->OnAutoTeam();
 }

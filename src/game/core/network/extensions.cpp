@@ -1,6 +1,7 @@
 #include "game/core/network/extensions.h"
 
 #include "engine/platform/preferences.h"
+#include "engine/ui/rich_text.h"
 #include "game/core/tags.h"
 #include "game/core/utility/utility_helper.h"
 
@@ -107,7 +108,8 @@ bool kx_Extensions::IsServerModeMaster() {
 
 std::string kx_Extensions::NickNameAndRole(const online::Player& player) {
     const std::string role = player.Properties().Get(PlayerKeys::UserRole, "");
-    return role.empty() ? player.NickName() : engine::Format("<b>{1}</b> {0}", player.NickName(), role);
+    const std::string name = engine::EscapeRichText(player.NickName());
+    return role.empty() ? name : engine::Format("<b>{1}</b> {0}", name, role);
 }
 
 void kx_Extensions::SavePlayerClass(PlayerClass playerClass) {
