@@ -6,7 +6,6 @@
 #include "engine/ui/widgets.h"
 #include "game/core/hud/ui_references.h"
 #include "game/core/menu/room_menu.h"
-#include "game/core/settings/first_run_graphics.h"
 #include "game/core/settings/game_data.h"
 #include "game/core/settings/option_keys.h"
 
@@ -79,7 +78,6 @@ void kx_UIReferences::DescribeSettings(engine::Type<kx_UIReferences>& type) {
 }
 
 void kx_UIReferences::LoadSettings() {
-    FitGraphicsDefaultsToDevice();
     const auto data = kx_GameData::Instance();
     const auto& defaults = data->DefaultSettings;
     const auto menu = kx_RoomMenu::Instance();
