@@ -269,6 +269,8 @@ UdpHost UdpHost::Listen(const Address& address) {
 
 UdpHost UdpHost::Connect(const Address& server) {
     auto self = std::make_unique<Implementation>(nullptr, 1);
+    // Nobody may connect to a client.
+    self->host->duplicatePeers = 0;
     const ENetAddress native = ToNative(server);
     self->Add(enet_host_connect(self->host, &native, kChannels, 0));
     return UdpHost(std::move(self));
