@@ -60,7 +60,10 @@ void SceneDrawer::AddShadows(const Viewpoint* viewer) {
     nearMap_.CoverAround(viewer->eye + viewer->Forward() * (radius * kAhead), radius, stage_->sun.direction,
                          resolution);
     nearShadows_ = &nearMap_;
-    AddCasters(nearMap_, {.fixed = settings_.shadowCascades > 1, .moving = true});
+    // The far map's layout hides its steps, so the near one is only an improvement when it is much finer.
+    nearShadowsComplete_ =
+        settings_.shadowCascades > 1 && farShadows_ && 2 * nearMap_.PixelMetres() < farShadows_->PixelMetres();
+    AddCasters(nearMap_, {.fixed = nearShadowsComplete_, .moving = true});
 }
 
 void SceneDrawer::AddCasters(const ShadowMap& map, Casters casters) {
@@ -249,7 +252,7 @@ gpu::PassConstants SceneDrawer::Constants(const Viewpoint& view) const {
     constants.stars = air.stars;
     constants.fogStart = air.fogStart;
     constants.fogDensity = air.fogDistance > air.fogStart ? kHalfFogDepth / (air.fogDistance - air.fogStart) : 0;
-    constants.nearShadowIsComplete = settings_.shadowCascades > 1;
+    constants.nearShadowIsComplete = nearShadowsComplete_;
 
     const auto describe = [&](const ShadowMap* map, int index, std::array<Vector4, 3>& rows) {
         if (!map) return;

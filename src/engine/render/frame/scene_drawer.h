@@ -57,6 +57,7 @@ private:
     ShadowMap nearMap_;
     const ShadowMap* farShadows_ = nullptr;
     const ShadowMap* nearShadows_ = nullptr;
+    bool nearShadowsComplete_ = false;
     std::vector<Visible> visible_;
     std::vector<std::pair<float, const Stage::Billboard*>> billboards_;
 };

@@ -11,6 +11,8 @@ public:
         : stream_(stream), stage_(stage), view_(view), lines_(lines) {}
 
     void Add(const Stage::Billboard& billboard) {
+        constexpr float kUpright = 90;
+        constexpr float kBulge = 0.7f;
         const float half = billboard.size / 2;
         Vector3 along, across;
         if (billboard.facing == ParticleFacing::Velocity) {
@@ -19,12 +21,21 @@ public:
         } else {
             const Quaternion plane =
                 billboard.facing == ParticleFacing::Camera ? view_.rotation : LookRotation(billboard.direction);
-            const Quaternion turned = plane * AngleAxis(billboard.angle, Axis::Forward);
+            const Quaternion turned =
+                plane *
+                AngleAxis(billboard.look.shape == EffectShape::Flame ? kUpright : billboard.angle, Axis::Forward);
             along = turned * Axis::Right * half;
             across = turned * Axis::Up * half;
         }
-        const Vector3& at = billboard.position;
+        Vector3 at = billboard.position;
         const gpu::Vertex lit = Lit(billboard.look, billboard.color, at);
+        if (billboard.facing == ParticleFacing::Camera && !view_.orthographic) {
+            // Drawn at the front of the ball that it stands for, at the same apparent size, it cuts less into walls.
+            const float nearer = std::max(1 - half * kBulge / Distance(at, view_.eye), 0.5f);
+            at = glm::mix(view_.eye, at, nearer);
+            along *= nearer;
+            across *= nearer;
+        }
         const EffectShape shape = billboard.look.shape;
         stream_.AddQuad(
             {Corner(lit, shape, at - along + across, {0, 0}), Corner(lit, shape, at + along + across, {1, 0}),
