@@ -190,6 +190,27 @@ TEST_F(Weapons, SmokeRisesOnBothClientsAndHurtsNobody) {
     }
 }
 
+TEST_F(Weapons, TheSniperIsAimedThroughAScopeThatShowsTheRange) {
+    Play();
+    Equip(Sniper);
+    const auto scopeAlpha = [&] { return Alpha().One("CanvasGroup", {{"object", "SniperScope"}}).Get<float>("alpha"); };
+    const auto showsGun = [&] {
+        return Alpha().All("MeshRenderer", {{"object", "Gun"}, {"under", "sniper"}}).at(0).active;
+    };
+    Alpha().SetKey("Mouse1", true);
+    room.Wait(0.5);
+    EXPECT_GT(scopeAlpha(), 0.99f);
+    EXPECT_FALSE(showsGun());
+    EXPECT_THAT(LabelOf(Alpha(), "Range"), testing::StartsWith("10<"));
+
+    Alpha().Press("V");
+    Alpha().SetKey("Mouse1", false);
+    ASSERT_TRUE(room.WaitUntil([&] { return InHand() == "sniper"; }));
+    room.Step(2);
+    EXPECT_EQ(scopeAlpha(), 0);
+    EXPECT_TRUE(showsGun());
+}
+
 TEST_F(Weapons, TheShotgunReloadsShellByShellUntilFireIsPressed) {
     Play();
     Equip(Shotgun);
