@@ -14,6 +14,7 @@ using online::Network;
 
 namespace {
 
+constexpr float SettleSeconds = 1.0f;
 constexpr float AutoLeaveSeconds = 60.0f;
 constexpr int SecondsPerMinute = 60;
 
@@ -39,14 +40,19 @@ Ref<kx_GameFinish> kx_GameFinish::Instance() {
 }
 
 void kx_GameFinish::CollectData() {
-    const online::Player player = Network::LocalPlayer();
     const auto manager = kx_GameManager::Instance();
-    const MatchResults results{.kills = kx_Extensions::GetKills(player),
-                               .deaths = kx_Extensions::GetDeaths(player),
-                               .score = kx_Extensions::GetPlayerScore(player),
-                               .headshots = manager->Headshots,
-                               .secondsPlayed = engine::RoundToInt(manager->PlayedTime()),
+    const MatchResults outcome{.secondsPlayed = engine::RoundToInt(manager->PlayedTime()),
                                .won = manager->isLocalPlayerWinner()};
+    // The deciding kill ends the match before the service has confirmed its score and the victim's death.
+    Invoke("Settle", SettleSeconds, [this, outcome] { Settle(outcome); });
+}
+
+void kx_GameFinish::Settle(MatchResults results) {
+    const online::Player player = Network::LocalPlayer();
+    results.kills = kx_Extensions::GetKills(player);
+    results.deaths = kx_Extensions::GetDeaths(player);
+    results.score = kx_Extensions::GetPlayerScore(player);
+    results.headshots = kx_GameManager::Instance()->Headshots;
     WriteTexts(results);
 }
 

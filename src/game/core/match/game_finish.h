@@ -25,5 +25,6 @@ public:
     Ref<engine::Text> HeadshotsText, TotalScoreText, CoinsText;
 
 private:
+    void Settle(MatchResults results);
     void WriteTexts(const MatchResults& results);
 };
