@@ -1,9 +1,7 @@
 #include "game/start.h"
 
-#include "game/prelude.h"
+#include "game/core/utility/utility_helper.h"
 
 void StartGame() {
-    for (const char* scene : {"Login", "MainMenu"}) {
-        if (engine::SceneExists(scene)) return engine::LoadScene(scene);
-    }
+    kx_UtilityHelper::LoadLevel(0);
 }

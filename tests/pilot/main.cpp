@@ -4,6 +4,7 @@
 
 #include "engine/app/command_line.h"
 #include "game/start.h"
+#include "online/http/transfer.h"
 #include "tests/pilot/pilot.h"
 
 namespace pilot {
@@ -77,9 +78,11 @@ bool StepUntil(const std::function<bool()>& condition, float seconds) {
 int main(int argc, char** argv) {
     engine::RunOptions& options = engine::Options();
     bool empty = false;
-    const std::vector<engine::ExtraFlag> flags = {{"--window", "Open a window, for screenshots", &options.window},
-                                                  {"--lockstep", "Let a journey run the clock", &pilot::lockstep},
-                                                  {"--empty", "Start without a scene", &empty}};
+    const std::vector<engine::ExtraFlag> flags = {
+        {"--window", "Open a window, for screenshots", &options.window},
+        {"--lockstep", "Let a journey run the clock", &pilot::lockstep},
+        {"--empty", "Start without a scene", &empty},
+        {"--source-address", "Send web requests from this local address", &online::SourceAddress()}};
     if (const auto exitCode = engine::ParseCommandLine(argc, argv, options, flags)) return *exitCode;
     options.assetFolders.push_back(engine::InstallFolder() / "tests/assets");
     std::signal(SIGPIPE, SIG_IGN);

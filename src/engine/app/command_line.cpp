@@ -17,7 +17,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& options, 
     app.add_option("--height", options.height, "The window's height")->check(pixels);
     app.add_flag("--mute", mute, "Do not open the sound card");
     app.add_option("--seed", options.seed, "Seed the random numbers");
-    for (const ExtraFlag& flag : extras) app.add_flag(flag.name, *flag.value, flag.help);
+    for (const ExtraFlag& flag : extras) {
+        if (const auto* text = std::get_if<std::string*>(&flag.value)) {
+            app.add_option(flag.name, **text, flag.help);
+        } else {
+            app.add_flag(flag.name, *std::get<bool*>(flag.value), flag.help);
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

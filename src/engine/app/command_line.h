@@ -2,16 +2,17 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/base/options.h"
 
 namespace engine {
 
-/// A switch that one program adds to the common options.
+/// A switch or text option that one program adds to the common options.
 struct ExtraFlag {
     std::string name, help;
-    bool* value;
+    std::variant<bool*, std::string*> value;
 };
 
 /// Fills in `options`. Gives an exit code when the program should end here: after --help, or on a mistake.

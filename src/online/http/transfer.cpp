@@ -49,6 +49,7 @@ HttpResponse Exchange(const Transfer& transfer, const std::string& url, Sink& si
     }
 
     const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(handle.get(), option, value); };
+    if (!SourceAddress().empty()) set(CURLOPT_INTERFACE, SourceAddress().c_str());
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, kProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : kProtocols);
@@ -114,6 +115,11 @@ std::string HostOf(const std::string& url) {
     std::string result = host;
     curl_free(host);
     return result;
+}
+
+std::string& SourceAddress() {
+    static std::string address;
+    return address;
 }
 
 }  // namespace online

@@ -24,4 +24,7 @@ struct Transfer {
 /// Empty when the text is no URL.
 std::string HostOf(const std::string& url);
 
+/// The local address that requests leave from; empty lets the system choose. Set it before the first request.
+std::string& SourceAddress();
+
 }  // namespace online

@@ -1,5 +1,6 @@
 #include "game/core/components/visibility.h"
 
+#include "game/accounts/session/data_base.h"
 #include "game/core/match/game_manager.h"
 #include "game/core/match/match_time_manager.h"
 #include "game/core/settings/game_data.h"
@@ -11,6 +12,12 @@ void HideOffline::OnCreate() {
 void HideOnline::OnCreate() {
     Self().SetActive(kx_GameData::Instance()->offlineMode);
 }
+
+/// Keeps its object only while there is an account session.
+class HideAnonymous : public engine::Component {
+    void OnCreate() override { Self().SetActive(static_cast<bool>(kx_DataBase::Instance())); }
+};
+REGISTER_COMPONENT(HideAnonymous);
 
 void PlatformHide::Describe(engine::Type<PlatformHide>& type) {
     type.Field("HideOnAndroid", &PlatformHide::HideOnAndroid).Field("HideOniOS", &PlatformHide::HideOniOS);

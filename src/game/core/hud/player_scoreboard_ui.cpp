@@ -1,6 +1,7 @@
 #include "game/core/hud/player_scoreboard_ui.h"
 
 #include "engine/ui/widgets.h"
+#include "game/accounts/services/level_manager.h"
 #include "game/core/hud/ui_references.h"
 #include "game/core/network/extensions.h"
 #include "game/core/network/realtime_network.h"
@@ -49,6 +50,11 @@ void kx_PlayerScoreboardUI::ShowPlayer() {
     ShowCounts(kx_Extensions::GetKills(cachePlayer), kx_Extensions::GetDeaths(cachePlayer), GetScore());
     KickButton->SetActive(kx_GameData::Instance()->MasterCanKickPlayers && !cachePlayer.IsLocal() &&
                           online::Network::IsMasterClient());
+    const LevelInfo* level = kx_LevelManager::Instance()->GetPlayerLevelInfo(cachePlayer);
+    LevelIcon->Self().SetActive(level != nullptr);
+    if (!level) return;
+    LevelIcon->SetSprite(level->Icon);
+    levelNumberText->text = engine::ToString(level->LevelID);
 }
 
 void kx_PlayerScoreboardUI::ShowCounts(int kills, int deaths, int score) {

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/widgets.h"
+#include "game/accounts/session/data_base.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/hud/kill_cam_ui.h"
 #include "game/core/hud/left_notifier.h"
@@ -164,6 +165,7 @@ Routine kx_UIReferences::FinalFade(bool fadeIn, bool goToLobby, float delay) {
     if (fade != latestFade_) co_return;
 
     FinalFadeAlpha->Self().SetActive(fadeIn);
+    while (fadeIn && kx_DataBase::Instance() && kx_DataBase::Instance()->IsRunningTask()) co_await engine::NextFrame();
     if (leaving_) {
         const auto data = kx_GameData::Instance();
         kx_UtilityHelper::LoadLevel(online::Network::OfflineMode() ? data->OfflineMainMenuScene : data->MainMenuScene);

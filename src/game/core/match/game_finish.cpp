@@ -2,6 +2,8 @@
 
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
+#include "game/accounts/session/data_base.h"
+#include "game/accounts/session/match_saves.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/localization/localization.h"
 #include "game/core/match/game_manager.h"
@@ -54,6 +56,9 @@ void kx_GameFinish::Settle(MatchResults results) {
     results.score = kx_Extensions::GetPlayerScore(player);
     results.headshots = kx_GameManager::Instance()->Headshots;
     WriteTexts(results);
+    isSaved = true;
+    SaveMatchToAccount(results.TotalScore());
+    if (const auto session = kx_DataBase::Instance()) session->SaveNewCoins(results.Coins());
 }
 
 void kx_GameFinish::WriteTexts(const MatchResults& results) {

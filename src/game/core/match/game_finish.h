@@ -23,6 +23,8 @@ public:
     Ref<Object> Content;
     Ref<engine::Text> PlayerNameText, KillsText, DeathsText, ScoreText, KDRText, TimePlayedText, WinScoreText;
     Ref<engine::Text> HeadshotsText, TotalScoreText, CoinsText;
+    /// The results have gone to the account, so leaving must not add them again.
+    bool isSaved = false;
 
 private:
     void Settle(MatchResults results);

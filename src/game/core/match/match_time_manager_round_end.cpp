@@ -1,3 +1,4 @@
+#include "game/accounts/session/match_saves.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/hud/ui_references.h"
 #include "game/core/markers/crosshair.h"
@@ -58,6 +59,7 @@ void kx_MatchTimeManager::FinishGame() {
 }
 
 void kx_MatchTimeManager::StartNextRound() {
+    SaveMatchToAccount();
     GetTime(true);
     // Until the master's new start time arrives, the old one must read as stale and not as a round that has run out.
     CurrentTime = 0.0f;

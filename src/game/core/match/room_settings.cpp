@@ -1,6 +1,7 @@
 #include "game/core/match/room_settings.h"
 
 #include "engine/ui/rich_text.h"
+#include "game/accounts/services/level_manager.h"
 #include "game/core/hud/ui_references.h"
 #include "game/core/kill_feed/kill_feed.h"
 #include "game/core/localization/localization.h"
@@ -53,7 +54,7 @@ void kx_RoomSettings::ResetRoom() {
     if (data->lobbyJoinMethod == LobbyJoinMethod::DirectToMap)
         counters.Set(PlayerKeys::Team, engine::EnumName(Team::None));
     Network::LocalPlayer().SetProperties(counters);
-    Network::LocalPlayer().SetProperty(PlayerKeys::TotalScore, 0);
+    Network::LocalPlayer().SetProperty(PlayerKeys::TotalScore, kx_LevelManager::GetSavedScore());
 }
 
 void kx_RoomSettings::GetRoomInfo() {

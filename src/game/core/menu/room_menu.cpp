@@ -3,11 +3,14 @@
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/rich_text.h"
+#include "game/accounts/session/data_base.h"
+#include "game/accounts/session/match_saves.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/hud/player_ui_bank.h"
 #include "game/core/hud/ui_references.h"
 #include "game/core/kill_feed/kill_feed.h"
 #include "game/core/localization/localization.h"
+#include "game/core/match/game_finish.h"
 #include "game/core/match/game_manager.h"
 #include "game/core/menu/room_camera.h"
 #include "game/core/network/extensions.h"
@@ -44,6 +47,7 @@ Ref<kx_RoomMenu> kx_RoomMenu::Instance() {
 void kx_RoomMenu::OnCreate() {
     kx_MonoBehaviour::OnCreate();
     if (!isConnected()) return;
+    if (const auto session = kx_DataBase::Instance()) session->RecordTime();
     PlayerClass = kx_ClassManager::Instance()->m_Class;
     kx_UIReferences::Instance()->OnChangeClass(PlayerClass);
     ShowPlayerHud(false);
@@ -169,6 +173,8 @@ void kx_RoomMenu::Suicide() {
 }
 
 void kx_RoomMenu::LeftOfRoom() {
+    const auto results = engine::FindFirst<kx_GameFinish>(engine::Inactive::Include);
+    if (!results || !results->isSaved) SaveMatchToAccount();
     isPlaying = false;
     if (isConnected()) {
         online::Network::LeaveRoom();

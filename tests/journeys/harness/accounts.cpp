@@ -1,0 +1,34 @@
+#include "tests/journeys/harness/accounts.h"
+
+namespace journey {
+
+void SignUp(Client& player) {
+    player.ClickObject("ToSignUp");
+    player.Fill("NewUser", player.Name() + "Login");
+    player.Fill("NewNick", player.Name());
+    player.Fill("NewEmail", player.Name() + "@example.org");
+    player.Fill("FirstPassword", Password);
+    player.Fill("FirstRepeat", Password);
+    player.ClickObject("SubmitSignUp");
+    player.Click("Sign in");
+}
+
+void SignIn(Client& player, const std::string& password) {
+    player.Fill("SignIn/User", player.Name() + "Login");
+    player.Fill("SignIn/Password", password);
+    player.Press("Return");
+}
+
+Client& StartWithAccount(Journey& journey, const std::string& name, std::vector<std::string> options) {
+    Client& player = journey.Start(name, std::move(options));
+    SignUp(player);
+    SignIn(player);
+    EXPECT_TRUE(player.WaitToSee("Welcome " + name));
+    return player;
+}
+
+int AccountFigure(Client& player, const std::string& field) {
+    return player.One("kx_DataBase").fields["LocalUser"][field].AsInt();
+}
+
+}  // namespace journey

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tests/journeys/harness/journey.h"
+
+namespace journey {
+
+inline constexpr const char* Password = "open sesame";
+
+/// In the login scene. The login name is the player's name and "Login"; the nick is the player's name.
+void SignUp(Client& player);
+void SignIn(Client& player, const std::string& password = Password);
+/// Starts a game, signs up and in, and stays on the signed-in view.
+Client& StartWithAccount(Journey& journey, const std::string& name, std::vector<std::string> options = {});
+/// A field of the session's account, such as "Coins".
+int AccountFigure(Client& player, const std::string& field);
+
+}  // namespace journey
