@@ -3,6 +3,7 @@
 namespace journey {
 
 void SignUp(Client& player) {
+    player.Do("wait", {{"seconds", 0.5}});
     player.ClickObject("ToSignUp");
     player.Fill("NewUser", player.Name() + "Login");
     player.Fill("NewNick", player.Name());
