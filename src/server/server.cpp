@@ -9,6 +9,7 @@
 #include "server/accounts/account_service.h"
 #include "server/gateway.h"
 #include "server/http/http_server.h"
+#include "server/sharing/package_service.h"
 
 namespace server {
 namespace {
@@ -73,6 +74,7 @@ struct Server::Parts {
     Gateway gateway;
     // Web services go here, above `http`: its threads call into them, so it must stop first.
     std::optional<AccountService> accounts;
+    std::optional<PackageService> packages;
     HttpServer http;
 };
 
@@ -96,6 +98,7 @@ Server::Server(ServerOptions given) : parts_(std::make_unique<Parts>(std::move(g
         const std::string publicUrl = options.publicUrl.empty() ? Url() : options.publicUrl;
         parts_->accounts.emplace(options.dataFolder, options.gameVersion, publicUrl, options.mail)
             .AddRoutes(parts_->http);
+        parts_->packages.emplace(options.dataFolder).AddRoutes(parts_->http);
         info.publicKey = parts_->accounts->PublicKey();
     }
     parts_->http.Get(std::string(wire::kServerInfoPath), [json = info.ToJson()](const HttpRequest&) {
@@ -142,6 +145,10 @@ std::size_t Server::ConnectionCount() const {
 
 AccountService& Server::Accounts() {
     return parts_->accounts.value();
+}
+
+PackageService& Server::Packages() {
+    return parts_->packages.value();
 }
 
 HttpServer& Server::Http() {

@@ -15,6 +15,7 @@ namespace server {
 
 class AccountService;
 class HttpServer;
+class PackageService;
 
 /// The fifteen regions that the game lists, all served here.
 std::map<std::string, wire::ServerInfo::Endpoint> DefaultRegions();
@@ -60,8 +61,9 @@ public:
     int UdpPort() const;
     std::size_t ConnectionCount() const;
     HttpServer& Http();
-    /// Throws without a data folder.
+    /// Both throw without a data folder.
     AccountService& Accounts();
+    PackageService& Packages();
 
 private:
     struct Parts;

@@ -1,0 +1,81 @@
+#include "online/sharing/archive.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <fstream>
+
+#include "engine/base/strings.h"
+
+namespace online {
+namespace {
+
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+constexpr int DeepestPath = 32;
+
+Archive Open(std::string_view bytes) {
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, &zip_discard);
+    if (archive) return archive;
+    zip_source_free(source);
+    throw std::runtime_error("the package is no zip archive");
+}
+
+bool StaysInside(const std::string& name) {
+    const auto pieces = engine::Split(name, '/');
+    return !pieces[0].empty() && !pieces[0].ends_with(':') && !pieces.Contains("..") && pieces.Count() <= DeepestPath &&
+           !engine::Contains(name, "\\");
+}
+
+bool IsFileOrFolder(zip_t* archive, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
+    const mode_t kind = attributes >> 16 & S_IFMT;
+    return kind == 0 || kind == S_IFREG || kind == S_IFDIR;
+}
+
+/// Counts what really comes out: the sizes that an archive states may lie.
+void Extract(zip_t* archive, zip_uint64_t index, const std::filesystem::path& file, std::uint64_t& bytesLeft) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0), &zip_fclose);
+    std::ofstream output(file, std::ios::binary);
+    std::vector<char> buffer(1 << 16);
+    for (zip_int64_t size = 1; size != 0;) {
+        size = entry ? zip_fread(entry.get(), buffer.data(), buffer.size()) : -1;
+        if (size < 0) throw std::runtime_error("the package is damaged");
+        if (static_cast<std::uint64_t>(size) > bytesLeft) throw std::runtime_error("the package is too large");
+        bytesLeft -= size;
+        if (!output.write(buffer.data(), size).flush()) throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+void ExtractAll(zip_t* archive, const std::filesystem::path& folder, ArchiveLimits limits) {
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count > limits.entries) throw std::runtime_error("the package has too many files");
+    std::filesystem::create_directories(folder);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t entry;
+        if (zip_stat_index(archive, index, 0, &entry) != 0) throw std::runtime_error("the package is damaged");
+        if (!StaysInside(entry.name) || !IsFileOrFolder(archive, index))
+            throw std::runtime_error("the package reaches outside its folder");
+        if (entry.size > limits.unpackedBytes) throw std::runtime_error("the package is too large");
+        const std::filesystem::path target = folder / entry.name;
+        std::filesystem::create_directories(target.parent_path());
+        if (target.has_filename()) Extract(archive, index, target, limits.unpackedBytes);
+    }
+}
+
+}  // namespace
+
+void UnpackArchive(std::string_view zip, const std::filesystem::path& folder, ArchiveLimits limits) {
+    const Archive archive = Open(zip);
+    try {
+        ExtractAll(archive.get(), folder, limits);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        throw;
+    }
+}
+
+}  // namespace online

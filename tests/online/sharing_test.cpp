@@ -1,0 +1,74 @@
+#include "online/sharing/sharing.h"
+
+#include "engine/platform/files.h"
+#include "online/sharing/archive.h"
+#include "server/server.h"
+#include "server/sharing/package_service.h"
+#include "tests/support/world_test.h"
+#include "tests/support/zip.h"
+
+namespace {
+
+using online::Sharing;
+using support::MakeZip;
+
+class SharedPackages : public support::WorldTest {
+protected:
+    SharedPackages() { engine::Options().server = service.Url(); }
+
+    /// "installed", or the error.
+    std::string Install(int id) {
+        std::string outcome;
+        Sharing::DownloadOrUpdate(
+            id, *owner, [&](const auto&) { outcome = "installed"; },
+            [&](const std::string& error) { outcome = error; });
+        WaitUntil([&] { return !outcome.empty(); });
+        return outcome;
+    }
+
+    support::TemporaryFolder serverFolder;
+    server::Server service{{.dataFolder = serverFolder.Path()}};
+    engine::Ref<engine::Object> owner = engine::Object::Create("Owner");
+};
+
+TEST_F(SharedPackages, ANewBuildReplacesTheOldAndABadOneLeavesItWhole) {
+    const int id = service.Packages().Add("Fort", MakeZip({{"Fort.txt", "first"}}));
+    ASSERT_EQ(Install(id), "installed");
+    service.Packages().Update(id, MakeZip({{"Fort.txt", "second"}, {"models/wall.obj", "v"}}));
+    ASSERT_EQ(Install(id), "installed");
+    EXPECT_NE(Install(id + 1), "installed");
+
+    const std::string sound = MakeZip({{"Fort.txt", "third"}});
+    const std::string refused[] = {
+        MakeZip({{"ok.txt", ""}, {"../out.txt", "x"}}), MakeZip({{(dataFolder.Path() / "out.txt").string(), "x"}}),
+        MakeZip({{"a/../../../out.txt", "x"}}), MakeZip({{"link", "/etc", true}}), sound.substr(0, sound.size() / 2)};
+    for (const std::string& zip : refused) {
+        service.Packages().Update(id, zip);
+        EXPECT_NE(Install(id), "installed");
+    }
+    const auto folder = Sharing::InstallFolder(id, 2);
+    EXPECT_EQ(folder.filename(), "1_2");
+    EXPECT_THAT(Sharing::InstalledFolders(), testing::ElementsAre(folder));
+    EXPECT_EQ(engine::ReadFile(folder / "Fort.txt"), "second");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::AnyOf("out.txt", "ok.txt", "link")));
+    }
+}
+
+TEST_F(SharedPackages, AListGoesOnPastAFailureAndSaysSo) {
+    const int id = service.Packages().Add("Pack", MakeZip({{"asset.json", "{}"}}));
+    std::optional<bool> complete;
+    Sharing::DownloadOrUpdateAll({id, 77}, *owner, [&](bool all) { complete = all; });
+    ASSERT_TRUE(WaitUntil([&] { return complete.has_value(); }));
+    EXPECT_FALSE(*complete);
+    EXPECT_EQ(Sharing::InstalledFolders().size(), 1u);
+}
+
+TEST(Archive, FilesThatTogetherExceedTheLimitAreRefused) {
+    const support::TemporaryFolder folder;
+    const std::string zip = MakeZip({{"a", std::string(600, 'x')}, {"b", std::string(600, 'x')}});
+    EXPECT_THROW(online::UnpackArchive(zip, folder.Path() / "out", {.unpackedBytes = 1000}), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+}  // namespace
