@@ -8,8 +8,8 @@
 namespace engine::physics {
 namespace {
 
-/// Slower than this for a while, a body falls asleep.
-constexpr float RestingSpeed = 0.2f, RestingSpin = 0.9f;
+/// A body that stays this near one pose for a while falls asleep. Its speed would not tell: jointed limbs tremble.
+constexpr float RestingDistance = 0.03f, RestingDegrees = 12.0f;
 /// Very thin parts would spin up faster than the solver can follow. Per kilogram.
 constexpr float LeastInertia = 2e-3f;
 /// The core is smaller than the body, so that a body stopped by its core is in contact.
@@ -66,7 +66,7 @@ Body::Body(Rigidbody& rigidbody) : Participant{rigidbody.Colliders()}, rigidbody
     body_ = std::make_unique<btRigidBody>(mass, nullptr, &compound_, inertia);
     body_->setUserPointer(static_cast<Participant*>(this));
     body_->setFlags(BT_DISABLE_WORLD_GRAVITY);
-    body_->setSleepingThresholds(RestingSpeed, RestingSpin);
+    body_->setSleepingThresholds(Infinity, Infinity);
     if (!colliders.empty()) TakeSurface(*body_, *colliders.front());
     TakeObjectPose();
 }
@@ -109,6 +109,7 @@ void Body::BeginStep(const Vector3& gravity) {
         state.sleeping_ ? body_->forceActivationState(ISLAND_SLEEPING) : body_->activate();
     }
 
+    if (state.impulse_ != Vector3(0.0f) || state.angularImpulse_ != Vector3(0.0f)) body_->activate();
     body_->setGravity(ToBullet(state.useGravity ? gravity : Vector3(0.0f)));
     body_->setAngularFactor(state.freezeRotation ? 0.0f : 1.0f);
     state.velocity_ += std::exchange(state.impulse_, {}) * body_->getInvMass();
@@ -139,6 +140,11 @@ void Body::EndStep() {
     rotation_ = FromBullet(body_->getOrientation());
     position_ = FromBullet(body_->getCenterOfMassPosition()) - rotation_ * centerOfMass_;
     state.Self().SetPose(position_, rotation_);
+    if (Distance(position_, restPosition_) > RestingDistance || Angle(rotation_, restRotation_) > RestingDegrees) {
+        restPosition_ = position_;
+        restRotation_ = rotation_;
+        body_->setDeactivationTime(0.0f);
+    }
 }
 
 }  // namespace engine::physics

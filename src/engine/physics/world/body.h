@@ -76,6 +76,9 @@ private:
     /// The object's pose as the body last knew it.
     Vector3 position_;
     Quaternion rotation_;
+    /// The pose that it has stayed near of late.
+    Vector3 restPosition_;
+    Quaternion restRotation_;
     float coreRadius_ = Infinity;
     int depth_ = 0;
 };
