@@ -116,7 +116,7 @@ void kx_BodyPartManager::Ragdolled(const Vector3& hitPos, bool isExplosion, bool
         const Vector3 velocity = autoDestroy && PlayerAnimation ? PlayerAnimation->velocity : Velocity;
         for (const auto& bone : rigidBodys) bone->SetVelocity(velocity);
     }
-    if (isExplosion) Ragdoll::Blast(rigidBodys, hitPos);
+    isExplosion ? Ragdoll::Blast(rigidBodys, hitPos) : Ragdoll::Topple(rigidBodys, hitPos);
     engine::Destroy(PlayerAnimation);
     if (autoDestroy) engine::Destroy(Self(), RemoteCorpseSeconds);
 }
