@@ -101,5 +101,28 @@ TEST_F(CaptureTheFlag, ADroppedFlagLiesUntilItsTimeUnlessItIsCarriedOn) {
     EXPECT_TRUE(FlagIsAt(late, "Team1Base", Team1Base));
 }
 
+TEST_F(CaptureTheFlag, OnlyTheMasterSteersTheMatchAndOnlyTheCarrierCaptures) {
+    constexpr int InHome = 0, Captured = 2, Finishing = 3, KickEvent = 101;
+    StartMatch();
+    Go(*alpha, Team2Base);
+    Go(*alpha, Midfield);
+    const auto forge = [&](const char* object, const char* call, int value) {
+        bravo->Do("forge", {{"object", object}, {"call", call}, {"value", value}});
+    };
+    forge("Team2Base/Flag", "OnChangeFlagState", InHome);
+    forge("Team2Base/Flag", "OnChangeFlagState", Captured);
+    forge("GameManager", "RPCMatchState", Finishing);
+    forge("GameManager", "RPCSyncGame", Finishing);
+    forge("GameManager", "RpcCountDown", 0);
+    forge("GameManager", "RpcStartTime", 3);
+    bravo->Do("forge", {{"event", KickEvent}});
+
+    EXPECT_TRUE(FlagIsAt(*alpha, "Team2Base", Midfield));
+    EXPECT_EQ(alpha->One("kx_GameManager").Get<std::string>("GameMatchState"), "Playing");
+    EXPECT_FALSE(alpha->Shows("STARTING MATCH"));
+    EXPECT_EQ(ShownClock(*alpha), 298);
+    EXPECT_TRUE(alpha->IsSpawned());
+}
+
 }  // namespace
 }  // namespace journey

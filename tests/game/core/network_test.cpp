@@ -63,7 +63,8 @@ TEST_F(MatchNetwork, TheBusServesItsCallbacksInOrderAcrossScenes) {
     bus->AddCallback(190, &listener, &Listener::First);
     bus->AddCallback(107, &listener, &Listener::Second);
     bus->RemoveCallback(&listener, &Listener::First);
-    AddContent("scenes/second_bus.yaml", "objects: [{name: Bus, components: {kx_RealtimeNetwork: {}}}]");
+    AddContent("scenes/second_bus.yaml",
+               "{name: SecondBus, objects: [{name: Bus, components: {kx_RealtimeNetwork: {}}}]}");
     Open("second_bus");
 
     bus->SendDataOverNetwork(190, {{"x", "!"}});
