@@ -34,7 +34,7 @@ void SpawnRunningSoldiers() {
 int PhysicsFrame() {
     Options().assetFolders = {InstallFolder() / "assets", InstallFolder() / "tests/assets"};
     World world;
-    LoadScene("Yard");
+    LoadScene("TestYard");
     const auto step = [&] { world.Step(FrameSeconds); };
     step();
     FindObject("Figure")->SetActive(false);

@@ -35,7 +35,7 @@ protected:
 
     /// Plays the scene through, and calls `look` at the moments worth seeing.
     void Play(const std::function<void(const std::string& moment)>& look) {
-        Open("Yard");
+        Open("TestYard");
         const auto animator = FindObject("Figure")->GetComponentInChildren<Animator>();
         const auto agent = FindFirst<NavMeshAgent>();
         animator->Self().AddComponent<Figure>();
