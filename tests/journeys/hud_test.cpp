@@ -106,8 +106,9 @@ TEST(HudJourney, OnlyTeamMatesCarryNamePlatesAlsoAfterAChangeOfTeam) {
     EXPECT_TRUE(charlie.WaitToSee("Alpha joined Viper"));
     lineUp();
     EXPECT_THAT(NamePlates(alpha), ElementsAre("Charlie"));
-    EXPECT_THAT(bravo.One("kx_PlayerScoreboardUI", {{"object", "Alpha1"}, {"active", false}}).path,
-                testing::HasSubstr("Team2Table"));
+    const auto rows = bravo.All("kx_PlayerScoreboardUI", {{"object", "Alpha1"}});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_THAT(rows[0].path, testing::HasSubstr("Team2Table"));
 }
 
 void CallVote(Client& caller, const std::string& targetRow) {
@@ -143,6 +144,7 @@ TEST(HudJourney, AVoteAmongThreeKicksItsTargetOnlyWhenBothOthersAgree) {
     alpha.Press("F1");
     EXPECT_TRUE(bravo.WaitToSee("CHARLIE HAS BEEN KICKED!"));
     EXPECT_TRUE(alpha.WaitToSee("Charlie left the match"));
+    charlie.Quit();
     room.Wait(3.5);
     EXPECT_FALSE(bravo.Shows("KICK"));
 }

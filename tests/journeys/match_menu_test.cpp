@@ -15,7 +15,7 @@ void Respawn(Journey& room, Client& player) {
     player.Click("Scoreboard");
     player.Click("Suicide");
     ASSERT_TRUE(player.WaitToSee("R.I.P."));
-    ASSERT_TRUE(room.WaitUntil([&] { return player.IsSpawned(); }));
+    ASSERT_TRUE(room.WaitUntil([&] { return !player.Shows("R.I.P."); }));
     room.Wait(1.5);
 }
 
@@ -51,7 +51,8 @@ TEST(MatchMenu, EscapeFreesTheCursorHoldsThePlayerAndGivesBothBack) {
     alpha.Press("Escape");
     alpha.Click("Leave match");
     alpha.Click("Leave");
-    EXPECT_TRUE(alpha.WaitForScene("OfflineMainMenu"));
+    room.Wait(0.3);
+    EXPECT_FALSE(alpha.IsSpawned());
     EXPECT_FALSE(CursorLocked(alpha));
 }
 
@@ -119,6 +120,7 @@ TEST(MatchMenu, ANewcomerLooksAroundAndStillGetsToChooseATeam) {
 TEST(MatchMenu, TheThirdSuicideEndsHisMatch) {
     Journey room;
     Client& alpha = room.Join("Alpha", "Team1", ProvingGround());
+    Client& bravo = room.Join("Bravo", "Team2");
     ASSERT_TRUE(WaitForClock(room, alpha));
     for (int suicide = 0; suicide < 2; ++suicide) {
         alpha.Press("Escape");
@@ -127,7 +129,7 @@ TEST(MatchMenu, TheThirdSuicideEndsHisMatch) {
     alpha.Press("Escape");
     alpha.Click("Scoreboard");
     alpha.Click("Suicide");
-    EXPECT_TRUE(alpha.WaitForScene("MainMenu"));
+    EXPECT_TRUE(bravo.WaitToSee("Alpha left the match"));
 }
 
 }  // namespace

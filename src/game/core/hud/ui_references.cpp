@@ -146,6 +146,7 @@ void kx_UIReferences::SetUpUI(bool reset) {
 
 void kx_UIReferences::ResetRound() {
     FinalUI->SetActive(false);
+    PlayerUI()->PlayerUICanvas->SetActive(false);
     inTeam = false;
     if (kx_Extensions::IsServerModeMaster()) return;
     SetUpUI(true);

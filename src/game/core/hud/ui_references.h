@@ -95,6 +95,7 @@ public:
     void SSAO(bool on);
     void OnHideMobileControls(bool hide);
     void SetVolumetricLighting(bool on);
+    bool HasVolumetricLights() const { return !volumetricLights_.empty(); }
     void OnBloom(bool on);
     void OnPotatoMode(bool on);
     void OnBulletDecals(bool on);

@@ -70,7 +70,9 @@ void kx_UIReferences::ShowSettingsPanel(bool show) {
 
 void kx_UIReferences::ShowMenuAfter(float delay, bool active) {
     CancelInvoke("ShowMenuAfter");
-    Invoke("ShowMenuAfter", delay, [this, active] { HideMobileUI(active || !kx_GameManager::isLocalAlive()); });
+    Invoke("ShowMenuAfter", delay, [this, active] {
+        HideMobileUI(active || !kx_GameManager::isLocalAlive() || kx_RoomMenu::Instance()->isFinish);
+    });
 }
 
 void kx_UIReferences::RestoreCursor() {

@@ -52,7 +52,7 @@ void kx_KickVotation::RequestKick(online::Player player) {
 }
 
 void kx_KickVotation::RpcRequestKick(online::Player player, const online::MessageInfo& info) {
-    if (IsOpen || !player || player.HasLeft()) return;
+    if (IsOpen || !player || player.HasLeft() || online::Network::CurrentRoom().PlayerCount() < FewestPlayers) return;
     targetPlayer_ = player;
     allVoters_ = online::Network::CurrentRoom().PlayerCount() - 1;
     YesCount = NoCount = 0;

@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/widgets.h"
+#include "game/core/hud/ui_references.h"
 #include "game/core/menu/room_menu.h"
 #include "game/core/settings/option_keys.h"
 #include "game/core/settings/properties_keys.h"
@@ -27,7 +28,8 @@ void OptionsPage::Describe(engine::Type<OptionsPage>& type) {
         .Field("Anisotropy", &OptionsPage::Anisotropy, engine::Required)
         .Field("Shadows", &OptionsPage::Shadows, engine::Required)
         .Field("ShadowQuality", &OptionsPage::ShadowQuality, engine::Required)
-        .Field("Upscaler", &OptionsPage::Upscaler, engine::Required);
+        .Field("Upscaler", &OptionsPage::Upscaler, engine::Required)
+        .Field("LightShafts", &OptionsPage::LightShafts, engine::Required);
 }
 
 void OptionsPage::OnEnable() {
@@ -49,6 +51,7 @@ void OptionsPage::OnEnable() {
     Anisotropy->value = graphics.anisotropicFiltering;
     MotionBlur->value = graphics.motionBlur;
     ChromaticAberration->isOn = graphics.chromaticAberration;
+    LightShafts->SetActive(kx_UIReferences::Instance()->HasVolumetricLights());
     Shadows->value = static_cast<int>(graphics.shadows);
     ShadowQuality->value = PropertiesKeys::GetInt(PropertiesKeys::UserSettings::ShadowQuality);
 }

@@ -11,6 +11,8 @@ public:
     Ref<engine::Slider> Sensitivity, AimSensitivity, FieldOfView, Volume, ResolutionScale, MotionBlur;
     Ref<engine::Toggle> InvertVertical, InvertHorizontal, ShowFrameRate, MouseCapture, ChromaticAberration;
     Ref<engine::Choice> Quality, Anisotropy, Shadows, ShadowQuality, Upscaler;
+    /// Offered only on a map that has some.
+    Ref<Object> LightShafts;
 
 private:
     void OnEnable() override;
