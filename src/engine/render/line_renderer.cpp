@@ -53,7 +53,8 @@ REGISTER_COMPONENT(TrailRenderer);
 
 void TrailRenderer::OnEnable() {
     RibbonRenderer::OnEnable();
-    Clear();
+    // A bullet has flown metres by the end of its first frame, and its trail should begin at the muzzle.
+    marks_.assign(1, {Self().Position(), Time::Now()});
 }
 
 void TrailRenderer::OnLateFrame() {

@@ -174,7 +174,10 @@ void kx_Gun::OnUpdate() {
         isFiring = false;
         return;
     }
-    if (!enabledInRound_) return;
+    if (!enabledInRound_) {
+        isFiring = false;
+        return;
+    }
     InputUpdate();
     Aim();
     SyncState();

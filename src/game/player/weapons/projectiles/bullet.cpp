@@ -38,9 +38,7 @@ void kx_Bullet::SetUp(const BulletData& info) {
     const auto drift = [&] { return info.Spread * engine::Random().Range(-info.MaxSpread, info.MaxSpread); };
     direction_ = Self().TransformDirection({drift(), drift(), 1.0f});
     velocity_ = Self().Forward() * info.Speed;
-    if (!Trail) return;
-    Trail->SetEnabled(kx_GameData::Instance()->BulletTracer);
-    Trail->Clear();
+    if (Trail) Trail->SetEnabled(kx_GameData::Instance()->BulletTracer);
 }
 
 void kx_Bullet::AISetUp(const std::string& AIname, int viewID, Team aiTeam) {
