@@ -140,6 +140,7 @@ TEST(Staff, ATicketIsAnsweredAndABannedPlayerIsBackAtLoginUntilTheBanIsLifted) {
     boss.ClickObject("Reply");
 
     bob.Restart();
+    ASSERT_TRUE(bob.WaitToSee("Welcome Bob"));
     bob.ClickObject("ShowSupport");
     EXPECT_TRUE(bob.WaitToSee("Have another"));
     journey.Wait(2);

@@ -6,6 +6,7 @@
 
 #include "online/http/transfer.h"
 #include "online/realtime/network.h"
+#include "server/accounts/account_store.h"
 #include "server/server.h"
 #include "tests/support/world_test.h"
 
@@ -29,6 +30,8 @@ public:
         char line[512] = {};
         return std::fgets(line, sizeof line, output_) ? line : "";
     }
+
+    const std::filesystem::path& Data() const { return data_.Path(); }
 
     /// The exit code, or -1 if the signal killed it. Signal 0 only waits.
     int Stop(int signal) {
@@ -67,6 +70,32 @@ TEST(ServerProgram, DescribesItselfAndStopsCleanlyOnSigterm) {
     EXPECT_THAT(info.regions.at("eu"), testing::FieldsAre("eu.example", 4000));
     EXPECT_THAT(info.regions.at("us"), testing::FieldsAre("", testing::Gt(0)));
     EXPECT_EQ(program.Stop(SIGTERM), 0);
+}
+
+TEST(ServerProgram, EverySaveThatItConfirmedOutlivesAKill) {
+    Program program("--http-port 0 --udp-port 0");
+    const std::string line = program.ReadLine();
+    const std::string scripts = engine::Split(line.substr(line.find("http://")), ' ')[0] + "/accounts/";
+    const auto post = [&](const char* script, const wire::Form& form) {
+        const online::HttpOptions options{.headers = {{"Content-Type", "application/x-www-form-urlencoded"}}};
+        return online::Transfer{scripts + script, options, wire::EncodeForm(form)}.Perform().body;
+    };
+    const wire::Form account = wire::DecodeForm(
+        "name=al&nick=Al&password=secret&kills=0&deaths=0&score=0&coins=0&email=none&emailVerification=1");
+    ASSERT_EQ(post("kx_Register.php", account), "success");
+    const std::string key = engine::Split(post("kx_Login.php", account), '|')[15];
+
+    const wire::Form addSecond = {
+        {"name", "al"}, {"typ", "3"}, {"playTime", "1"}, {"hash", wire::Signature("al", key)}};
+    std::atomic<int> confirmed = 0;
+    std::jthread saver([&] {
+        while (post("kx_DataBase.php", addSecond) == "successpt") ++confirmed;
+    });
+    EXPECT_TRUE(Eventually([&] { return confirmed > 20; }));
+    program.Stop(SIGKILL);
+    saver.join();
+    EXPECT_THAT(server::AccountStore(program.Data()).ByName("al")->Number("play_time") - confirmed,
+                testing::AnyOf(0, 1));
 }
 
 TEST(ServerProgram, APortInUseIsAOneLineError) {

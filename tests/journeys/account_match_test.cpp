@@ -1,0 +1,58 @@
+#include "server/accounts/account_service.h"
+#include "server/server.h"
+#include "tests/journeys/harness/accounts.h"
+#include "tests/journeys/harness/match.h"
+
+namespace {
+
+using namespace journey;
+
+TEST(AccountMatch, AFinishedMatchIsAddedToTheAccountOnceAndAGuestSavesNothing) {
+    Journey room;
+    Client& alpha = StartWithAccount(room, "Alpha");
+    server::AccountStore& store = room.Server().Get().Accounts().Store();
+    store.Change("UPDATE accounts SET score = 480");
+    alpha.Restart();
+    ASSERT_TRUE(alpha.WaitToSee("Welcome Alpha"));
+    alpha.Do("set", {{"asset", "GameData"}, {"field", "VirtualCoins"}, {"value", ToNode({{"CoinScoreValue", 100}})}});
+    Client& guest = room.Start("Guest");
+    room.Wait(1);
+    guest.Set("kx_DataBase", {"isGuest", true});
+
+    const double began = room.Now();
+    alpha.Join("Team1", ProvingGround({{"rG", 1}, {"rGpr", "OneMatch"}}));
+    guest.Join("Team2");
+    ASSERT_TRUE(WaitForClock(room, guest));
+    ASSERT_TRUE(ShootDead(room, alpha, guest));
+    const double played = room.Now() - began;
+    EXPECT_TRUE(alpha.WaitToSee("LEVEL REACHED", 2));
+    room.Wait(0.5);
+    alpha.Screenshot("level_up");
+    ASSERT_TRUE(alpha.WaitToSee("BACK TO LOBBY", 15));
+    alpha.Click("BACK TO LOBBY");
+    ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
+
+    alpha.Restart();
+    ASSERT_TRUE(alpha.WaitToSee("Welcome Alpha"));
+    const int seconds = AccountFigure(alpha, "PlayTime"), gained = AccountFigure(alpha, "Score") - 480;
+    EXPECT_EQ(AccountFigure(alpha, "Kills"), 1);
+    EXPECT_EQ(AccountFigure(alpha, "Deaths"), 0);
+    EXPECT_NEAR(seconds, played, 2);
+    EXPECT_NEAR(gained, 50 + 100 + 3 * played, 8) << "the kill, the win and the time";
+    EXPECT_EQ(AccountFigure(alpha, "Coins"), 1000 + gained / 100);
+    EXPECT_EQ(AccountFigure(guest, "Deaths"), 0);
+}
+
+TEST(AccountMatch, EachRoundAddsOnlyItsOwnTime) {
+    Journey room;
+    Client& alpha = StartWithAccount(room, "Alpha");
+    const double began = room.Now();
+    alpha.Join("Team1", ProvingGround({{"rTr", 20}}));
+    for (int round = 0; round < 2; ++round) {
+        const int before = AccountFigure(alpha, "PlayTime");
+        ASSERT_TRUE(room.WaitUntil([&] { return AccountFigure(alpha, "PlayTime") > before; }, 60));
+    }
+    EXPECT_NEAR(AccountFigure(alpha, "PlayTime"), room.Now() - began, 2);
+}
+
+}  // namespace
