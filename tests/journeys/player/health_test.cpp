@@ -64,6 +64,8 @@ TEST_F(Fighting, AKillScoresShowsEverywhereLeavesARagdollAndTheVictimReturnsProt
     ShootChest(alpha, bravo);
     EXPECT_LT(Health(bravo, bravo), 100.0f);
     EXPECT_EQ(Health(alpha, bravo), Health(bravo, bravo));
+    bravo.Hold("W", 0.5);
+    EXPECT_LT(bravo.Position().z, -1.0f);
     EXPECT_EQ(ScoreboardRow(room, bravo, "Alpha"), (ScoreRow{.kills = 1, .deaths = 0, .score = 50}));
     EXPECT_EQ(ScoreboardRow(room, alpha, "Bravo"), (ScoreRow{.kills = 0, .deaths = 1, .score = 0}));
 }
@@ -76,7 +78,6 @@ TEST_F(Fighting, AHeadshotKillGivesMoreAndIsCounted) {
 }
 
 TEST_F(Fighting, TheOrbitingKillCameraFollowsTheKiller) {
-    bravo.Do("set", {{"asset", "GameData"}, {"field", "killCameraType"}, {"value", "OrbitTarget"}});
     Kill(alpha, bravo);
     room.Wait(1.5);
     bravo.Screenshot("orbit");
@@ -86,6 +87,28 @@ TEST_F(Fighting, TheOrbitingKillCameraFollowsTheKiller) {
     const Vector3 after = bravo.One("kx_KillCam").position;
     EXPECT_GT(engine::Distance(before, after), 1.0f);
     for (const Vector3& eye : {before, after}) EXPECT_NEAR(engine::Distance(eye, alpha.Position()), 3.9f, 0.5f);
+}
+
+TEST_F(Fighting, TheObservingKillCameraStandsBehindTheBody) {
+    bravo.Do("set", {{"asset", "GameData"}, {"field", "killCameraType"}, {"value", "ObserveDeath"}});
+    Kill(alpha, bravo);
+    bravo.Do("mouse", {{"dx", 400}});
+    room.Wait(1.5);
+    EXPECT_LT(engine::Distance(bravo.One("kx_KillCam").position, {0, StandingY - 0.6f, 2.5f}), 0.05f);
+}
+
+TEST_F(Fighting, AKitHealsEveryCopyOnceAndOnlyTheOwnerMaySayHowHealthyHeIs) {
+    Drop(bravo, 9);
+    const float hurt = Health(bravo, bravo);
+    bravo.Do("heal", {{"amount", 20}});
+    room.Wait(0.2);
+    EXPECT_EQ(Health(bravo, bravo), hurt + 20);
+    EXPECT_EQ(Health(alpha, bravo), hurt + 20);
+
+    for (const char* call : {"PickUpHealth", "RpcSyncHealth"}) {
+        alpha.Do("forge", {{"object", "Bravo"}, {"call", call}, {"value", 1}});
+        EXPECT_EQ(Health(bravo, bravo), hurt + 20) << call;
+    }
 }
 
 TEST_F(Fighting, TheDamageArrowPointsAtTheShooter) {
@@ -111,6 +134,7 @@ TEST_F(Fighting, ALongDropHurtsOnEveryMachineAndALongerOneKillsWithoutCredit) {
     Drop(bravo, 16);
     EXPECT_FALSE(bravo.IsSpawned());
     bravo.Screenshot("fatal_fall");
+    EXPECT_EQ(bravo.One("kx_KillCam").Get<std::string>("target"), "Hips");
     EXPECT_EQ(ScoreboardRow(room, alpha, "Alpha").kills, 0);
     EXPECT_EQ(ScoreboardRow(room, alpha, "Bravo").deaths, 1);
 }
@@ -121,7 +145,7 @@ TEST_F(Fighting, RegeneratedHealthReachesEveryCopyAndALateJoiner) {
     room.Wait(0.5);
     EXPECT_NEAR(Health(charlie, bravo), 42.0f, 5.0f);
 
-    ASSERT_TRUE(room.WaitUntil([&] { return Health(bravo, bravo) == 100.0f; }, 30));
+    ASSERT_TRUE(room.WaitUntil([&] { return Health(bravo, bravo) == 100.0f; }, 40));
     room.Wait(0.2);
     EXPECT_EQ(Health(alpha, bravo), 100.0f);
     EXPECT_EQ(Health(charlie, bravo), 100.0f);

@@ -63,8 +63,12 @@ void kx_CameraRay::OnUpdate() {
 void kx_CameraRay::Check() {
     const Ref<Object> seen = LookAhead();
     const std::optional<int> before = std::exchange(inSight_, seen ? std::optional(seen->InstanceId()) : std::nullopt);
-    if (before && before != inSight_) Notify(*before, false);
-    if (inSight_) Notify(*inSight_, true);
+    if (inSight_) {
+        if (before && before != inSight_) Notify(*before, false);
+        Notify(*inSight_, true);
+    } else if (before) {
+        for (const auto& trigger : std::map(triggers)) Notify(trigger.first, false);
+    }
 }
 
 Ref<Object> kx_CameraRay::LookAhead() const {

@@ -5,6 +5,7 @@
 #include "game/core/match/game_manager.h"
 #include "game/core/settings/game_data.h"
 #include "game/core/utility/utility_helper.h"
+#include "game/player/input/game_input.h"
 
 namespace {
 
@@ -95,11 +96,10 @@ bool kx_KillCam::IsOrbiting() const {
 
 void kx_KillCam::OnUpdate() {
     if (!IsOrbiting()) return;
-    using engine::Input;
-    x += Input::GetAxis("Mouse X") * xSpeed * distance * OrbitInputScale;
-    y = kx_UtilityHelper::ClampAngle(y - Input::GetAxis("Mouse Y") * ySpeed * OrbitInputScale, yMinLimit, yMaxLimit);
-    distance =
-        engine::Clamp(distance - Input::GetAxis("Mouse ScrollWheel") * ZoomPerWheelUnit, distanceMin, distanceMax);
+    x += kx_GameInput::MouseX() * xSpeed * distance * OrbitInputScale;
+    y = kx_UtilityHelper::ClampAngle(y - kx_GameInput::MouseY() * ySpeed * OrbitInputScale, yMinLimit, yMaxLimit);
+    distance = engine::Clamp(distance - engine::Input::GetAxis("Mouse ScrollWheel") * ZoomPerWheelUnit, distanceMin,
+                             distanceMax);
     PlaceInOrbit(distance);
 }
 

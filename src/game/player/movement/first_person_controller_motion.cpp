@@ -72,7 +72,7 @@ void kx_FirstPersonController::PushOffSteepSlope() {
 }
 
 void kx_FirstPersonController::MoveInAir(const Vector3& desiredMove) {
-    if (Crouching) {
+    if (Crouching && HasHeadroom()) {
         wantsCrouch_ = false;
         StandUp();
     }
