@@ -81,7 +81,7 @@ Routine kx_KillCam::ZoomOut() {
         elapsed += Time::Delta();
         const float progress = engine::Clamp01(elapsed / ZoomOutSeconds);
         if (IsOrbiting()) {
-            PlaceInOrbit(distance * progress);
+            PlaceInOrbit(engine::Lerp(distanceMin, distance, progress));
         } else {
             Self().SetPosition(FarthestFreePoint(origin, back + OrbitPivot, ZoomOutDistance * progress));
             Self().LookAt(target->Position());

@@ -20,11 +20,6 @@ bool IsFireAction(const ButtonData& binding) {
     return binding.KeyName == "Fire" || binding.KeyName == "SingleFire";
 }
 
-bool Uses(const ButtonData& binding, const PendingButton& button) {
-    if (button.isAKey) return binding.PrimaryKey == button.Key || binding.AlternativeKey == button.Key;
-    return binding.PrimaryAxis == button.Axis && binding.AxisValue == button.AxisValue;
-}
-
 }  // namespace
 
 void kx_InputUI::Describe(engine::Type<kx_InputUI>& type) {
@@ -108,8 +103,7 @@ void kx_InputUI::WaitForInput() {
 
 void kx_InputUI::Offer(const PendingButton& button) {
     pendingButton = button;
-    pendingResetButton = FindOtherUser(button);
-    if (!pendingResetButton) return OnDetect();
+    if (!(button.isAKey ? isKeyUsed(button.Key) : isAxisUsed(button.Axis, button.AxisValue))) return OnDetect();
 
     const std::string name = button.isAKey ? KRTA::InputManager::KeyLabel(button.Key) : button.Axis;
     ConfirmChangeText->text =
@@ -118,14 +112,24 @@ void kx_InputUI::Offer(const PendingButton& button) {
     SetFetching(false);
 }
 
-Ref<kx_InputBindingUI> kx_InputUI::FindOtherUser(const PendingButton& button) const {
+bool kx_InputUI::isKeyUsed(KeyCode key) {
+    return FindConflict(
+        [&](const ButtonData& other) { return other.PrimaryKey == key || other.AlternativeKey == key; });
+}
+
+bool kx_InputUI::isAxisUsed(const std::string& axis, int value) {
+    return FindConflict([&](const ButtonData& other) { return other.PrimaryAxis == axis && other.AxisValue == value; });
+}
+
+bool kx_InputUI::FindConflict(const std::function<bool(const ButtonData&)>& hasInput) {
     const ButtonData& edited = currentFetchInput->Data();
-    for (const auto& row : cachedBindings) {
+    const auto* conflict = cachedBindings.Find([&](const Ref<kx_InputBindingUI>& row) {
         const ButtonData& other = row->Data();
         const bool mayShare = other.KeyName == edited.KeyName || (IsFireAction(other) && IsFireAction(edited));
-        if (!mayShare && Uses(other, button)) return row;
-    }
-    return {};
+        return !mayShare && hasInput(other);
+    });
+    pendingResetButton = conflict ? *conflict : nullptr;
+    return conflict != nullptr;
 }
 
 void kx_InputUI::OnDetect() {

@@ -35,7 +35,10 @@ private:
 
     void WaitForInput();
     void Offer(const PendingButton& button);
-    Ref<kx_InputBindingUI> FindOtherUser(const PendingButton& button) const;
+    /// These remember the other action that has the input.
+    bool isKeyUsed(engine::KeyCode key);
+    bool isAxisUsed(const std::string& axis, int value);
+    bool FindConflict(const std::function<bool(const KRTA::InputManager::ButtonData&)>& hasInput);
     void OnDetect();
     void CancelCapture();
     void SetFetching(bool fetching);
