@@ -9,6 +9,7 @@
 #include "server/accounts/account_store.h"
 #include "server/server.h"
 #include "tests/support/world_test.h"
+#include "wire/account_protocol.h"
 
 namespace {
 
