@@ -84,6 +84,13 @@ TEST(MatchClock, ANewMasterStartsTheCountdownAgain) {
     EXPECT_NEAR(ShownClock(bravo), 298, 1);
 }
 
+TEST(MatchClock, ALostServerSendsThePlayerToTheMenu) {
+    Journey room;
+    auto& alpha = room.Join("Alpha", "Team1", ProvingGround());
+    room.Server().Stop();
+    EXPECT_TRUE(room.WaitUntil([&] { return alpha.Scene() != "ProvingGround"; }, 20));
+}
+
 TEST(MatchLanguage, ChangesAtOnceAndSurvivesARestart) {
     Journey room;
     auto& alpha = room.PlayOffline("Alpha", "Team1", ProvingGround());
