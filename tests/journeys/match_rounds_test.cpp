@@ -77,9 +77,11 @@ TEST(Rounds, AGameOfOneMatchEndsWithItsResults) {
         EXPECT_TRUE(alpha.WaitToSee(text, 0));
     for (const char* text : {"KILLS: 0", "DEATHS: 1", "MATCH WON: +0"}) EXPECT_TRUE(bravo.WaitToSee(text, 0));
 
+    LeaveToEmptyScene(alpha);
+    LeaveToEmptyScene(bravo);
     alpha.Click("BACK TO LOBBY");
-    EXPECT_TRUE(alpha.WaitForScene("MainMenu"));
-    EXPECT_TRUE(bravo.WaitForScene("MainMenu", 65));
+    EXPECT_TRUE(alpha.WaitForScene("Exit"));
+    EXPECT_TRUE(bravo.WaitForScene("Exit", 65));
 }
 
 TEST(FreeForAll, TheFirstAtTheGoalWinsAndHisKillsDoNotEndTheNextRound) {

@@ -1,9 +1,11 @@
 #include <set>
 
+#include "engine/physics/physics.h"
 #include "engine/ui/inspect.h"
 #include "game/core/match/game_manager.h"
 #include "game/core/match/match_results.h"
 #include "game/core/match/match_time_manager.h"
+#include "game/core/modes/flag_point.h"
 #include "game/core/spawning/spawn_point.h"
 #include "tests/game/core/offline_room.h"
 
@@ -113,6 +115,32 @@ TEST_F(MatchCore, AnActorKeepsOneRecordThroughHisLives) {
     Step();
     manager->OnRemoteActorChange("Bravo", nullptr, false);
     EXPECT_FALSE(manager->GetKRTAPlayer("Bravo")->isAlive);
+}
+
+TEST_F(MatchCore, EveryShippedMapHasFreeFloorForItsSpawnsAndFlags) {
+    EnterRoom();
+    for (const auto& map : kx_GameData::Instance()->AllScenes) {
+        Open(map.RealSceneName);
+        manager = kx_GameManager::Instance();
+        for (const auto* points : {&manager->AllSpawnPoints, &manager->DeltaSpawnPoint, &manager->ReconSpawnPoint}) {
+            EXPECT_FALSE(points->empty()) << map.ShowName;
+        }
+        EXPECT_TRUE(engine::FindWithTag("CameraPosition")) << map.ShowName;
+
+        const auto expectRoomToStand = [&](const Vector3& middle) {
+            SCOPED_TRACE(map.ShowName + " at " + engine::ToJson(middle));
+            EXPECT_TRUE(engine::Physics::Raycast({middle, engine::Axis::Down}, 2.0f));
+            EXPECT_THAT(engine::Physics::OverlapSphere(middle, 0.4f), testing::IsEmpty());
+        };
+        for (const auto& point : engine::FindAll<kx_SpawnPoint>()) {
+            for (const Vector3& side :
+                 {Vector3(), engine::Axis::Left, engine::Axis::Right, engine::Axis::Forward, engine::Axis::Back}) {
+                expectRoomToStand(point->Self().Position() + side * point->SpawnSpace + Vector3(0, 0.55f, 0));
+            }
+        }
+        for (const auto& flag : engine::FindAll<kx_FlagPoint>(engine::Inactive::Include))
+            expectRoomToStand(flag->Self().Position());
+    }
 }
 
 TEST_F(MatchCore, ResultsUseWholeNumbers) {

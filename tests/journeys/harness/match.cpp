@@ -13,6 +13,12 @@ Vector3 Standing(float x, float z) {
     return {x, HalfHeight, z};
 }
 
+void LeaveToEmptyScene(Client& player) {
+    for (const char* field : {"MainMenuScene", "OfflineMainMenuScene", "OnDisconnectScene"}) {
+        player.Do("set", {{"asset", "GameData"}, {"field", field}, {"value", "Exit"}});
+    }
+}
+
 bool WaitForClock(Journey& room, Client& player) {
     constexpr double Patience = 20;
     return room.WaitUntil(

@@ -10,6 +10,9 @@ Fields ProvingGround(const Fields& more = {});
 /// Where a player's middle is when he stands at that spot of level ground.
 Vector3 Standing(float x, float z);
 
+/// Makes the empty scene "Exit" the one that he goes to on leaving or losing a match.
+void LeaveToEmptyScene(Client& player);
+
 /// Waits until the start countdown is over on his screen.
 bool WaitForClock(Journey& room, Client& player);
 /// The seconds that his clock shows; -1 when he sees none.
