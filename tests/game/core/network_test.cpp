@@ -102,6 +102,15 @@ TEST_F(MatchNetwork, ALevelsRuleOverridesTheStoredClass) {
     GameSettings::Settings.clear();
 }
 
+TEST_F(MatchNetwork, ThereIsOneStatisticsOverlayAndOnlyWhenAskedFor) {
+    for (const bool wanted : {false, true, true}) {
+        kx_GameData::Instance()->ShowNetworkStats = wanted;
+        Spawn("components: {kx_RealtimeNetworkStats: {}}");
+        Step(2);
+        EXPECT_EQ(engine::FindAll<kx_RealtimeNetworkStats>().Count(), wanted ? 1 : 0);
+    }
+}
+
 TEST(NetworkStats, SizesKeepToThreeDigits) {
     const std::pair<int, const char*> cases[] = {
         {0, "0.0 bytes"}, {999, "999.0 bytes"}, {1000, "1.0 KB"}, {-2048, "-2.0 KB"}, {3 << 20, "3.0 MB"}};

@@ -1,4 +1,7 @@
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/particle_system.h"
+#include "game/core/audio/audio_controller.h"
 #include "game/core/audio/virtual_audio_controller.h"
 #include "game/core/utility/object_pooling.h"
 #include "game/core/utility/utility_helper.h"
@@ -56,6 +59,33 @@ TEST_F(Utilities, SoundPlayersAreReusedAndAddedWhenAllAreBusy) {
 
     Wait(3);
     for (const auto& player : sounds.audioInstances) EXPECT_FALSE(player->Self().ActiveSelf());
+}
+
+TEST_F(Utilities, MusicRisesSlowlyAndStoppingWinsOverTheRise) {
+    const auto object = Spawn("components: {kx_AudioController: {BackgroundClip: ui/count}}");
+    kx_AudioController::Instance()->PlayBackground();
+    Wait(10);
+    EXPECT_NEAR(object->GetComponent<engine::AudioSource>()->volume, 0.1f, 0.005f);
+    kx_AudioController::Instance()->StopBackground();
+    Wait(5);
+    EXPECT_EQ(object->GetComponent<engine::AudioSource>()->volume, 0.0f);
+}
+
+TEST_F(Utilities, FadersSwellAndTheParticlesOutliveTheirEmission) {
+    const auto object = Spawn(R"(
+components:
+  kx_AudioFader: {TargetVolume: 0.5, Delay: 1, FadeDutation: 2}
+  AudioSource: {clip: ui/count, loop: true}
+  ParticleSystem: {lifetime: 2}
+  kx_ParticleFader: {Emission: 7, StartFadeEmit: true, DestroyAfterTime: true, DestroyTime: 3}
+)");
+    Wait(2);
+    EXPECT_NEAR(object->GetComponent<engine::AudioSource>()->volume, 0.25f, 0.02f);
+    EXPECT_EQ(object->GetComponent<engine::ParticleSystem>()->rate, 7.0f);
+    Wait(3.5);
+    EXPECT_EQ(object->GetComponent<engine::ParticleSystem>()->rate, 0.0f);
+    Wait(1);
+    EXPECT_FALSE(object);
 }
 
 }  // namespace
