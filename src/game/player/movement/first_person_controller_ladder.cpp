@@ -15,7 +15,7 @@ constexpr float CarryEndsAt = 0.7f;
 
 void kx_FirstPersonController::OnTriggerEnter(engine::Collider& other) {
     Object& trigger = other.Self();
-    const auto ladder = trigger.Parent() ? trigger.Parent()->GetComponent<kx_Ladder>() : Ref<kx_Ladder>();
+    const auto ladder = other.GetComponentInParent<kx_Ladder>();
     if (!player_ || !ladder || !ladder->CanUse() || MoveToStarted || State == PlayerState::Knocked) return;
     const bool atTop = trigger.Name() == kx_Ladder::TopTriggerName;
     if (!atTop && trigger.Name() != kx_Ladder::BottomTriggerName) return;

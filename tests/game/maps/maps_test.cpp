@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/physics.h"
+#include "game/core/network/realtime_network.h"
+#include "game/core/settings/game_data.h"
+#include "game/core/spawning/spawn_point.h"
+#include "tests/game/core/offline_room.h"
+
+namespace {
+
+namespace NavMesh = engine::NavMesh;
+namespace Physics = engine::Physics;
+using engine::Axis::Up;
+
+std::string Text(const Vector3& point) {
+    return fmt::format("[{:.1f}, {:.1f}, {:.1f}]", point.x, point.y, point.z);
+}
+
+/// The layout of each map that the game ships.
+class Maps : public OfflineRoomTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        kx_RealtimeNetwork::Ensure();
+        EnterRoom();
+        Open(GetParam());
+        spawns = engine::FindAll<kx_SpawnPoint>();
+        ASSERT_FALSE(spawns.empty());
+    }
+
+    static Vector3 Floor(const kx_SpawnPoint& spawn) { return spawn.Self().Parent()->Position(); }
+
+    /// The middle of a spawn area and eight places on its rim.
+    static std::vector<Vector3> Places(const kx_SpawnPoint& spawn) {
+        std::vector<Vector3> places{Floor(spawn)};
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+            places.push_back(Floor(spawn) + engine::Euler(0, yaw, 0) * Vector3(0, 0, spawn.SpawnSpace));
+        }
+        return places;
+    }
+
+    testing::AssertionResult CanWalkTo(const Vector3& goal, float within) const {
+        const auto onMesh = NavMesh::SamplePosition(goal, within);
+        if (!onMesh) return testing::AssertionFailure() << Text(goal) << " is off the navigation mesh";
+        for (const auto& spawn : spawns) {
+            if (NavMesh::CalculatePath(Floor(*spawn), *onMesh).status != engine::PathStatus::Complete) {
+                return testing::AssertionFailure() << "no way from " << Text(Floor(*spawn)) << " to " << Text(goal);
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    List<Ref<kx_SpawnPoint>> spawns;
+};
+
+TEST_P(Maps, SpawnAreasAreFreeAndJoinedToEachOtherAndToTheObjectives) {
+    std::map<Team, int> counts;
+    for (const auto& spawn : spawns) {
+        ++counts[spawn->m_Team];
+        EXPECT_TRUE(CanWalkTo(Floor(*spawn), 0.4f));
+        for (const Vector3& place : Places(*spawn)) {
+            EXPECT_TRUE(Physics::OverlapCapsule(place + Up * 0.5f, place + Up * 1.6f, 0.4f).empty()) << Text(place);
+            EXPECT_TRUE(Physics::Raycast(place + Up, -Up, 1.3f)) << Text(place);
+        }
+    }
+    for (Team team : {Team::Team1, Team::Team2, Team::All}) EXPECT_GE(counts[team], 6);
+
+    const auto everything = engine::FindAll<engine::Component>(engine::Inactive::Include);
+    for (const char* name : {"Team1Base", "Team2Base"}) {
+        const auto part = std::ranges::find(everything, name, [](const auto& part) { return part->Self().Name(); });
+        ASSERT_NE(part, everything.end()) << name;
+        EXPECT_TRUE(CanWalkTo((*part)->Self().Position(), 0.4f)) << name;
+    }
+}
+
+TEST_P(Maps, TheTeamsCannotSeeEachOtherFromTheirSpawns) {
+    std::map<Team, std::vector<Vector3>> eyes;
+    for (const auto& spawn : spawns) {
+        for (const Vector3& place : Places(*spawn)) eyes[spawn->m_Team].push_back(place + Up * 1.7f);
+    }
+    for (const Vector3& one : eyes[Team::Team1]) {
+        for (const Vector3& other : eyes[Team::Team2]) {
+            ASSERT_TRUE(Physics::Linecast(one, other)) << Text(one) << " sees " << Text(other);
+        }
+    }
+}
+
+TEST_P(Maps, IsFencedAllRoundFarAboveTheHighestJump) {
+    for (const auto& spawn : spawns) {
+        for (float yaw = 0; yaw < 360; yaw += 2) {
+            for (float height : {1.0f, 6.0f, 18.0f}) {
+                const Vector3 from = Floor(*spawn) + Up * height;
+                ASSERT_TRUE(Physics::Raycast(from, engine::Euler(0, yaw, 0) * engine::Axis::Forward, 100))
+                    << "from " << Text(from) << " at " << yaw << " degrees";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Maps, testing::Values("Map_v3"));
+
+}  // namespace
