@@ -2,6 +2,7 @@
 
 #include "engine/ui/rich_text.h"
 #include "engine/ui/widgets.h"
+#include "game/bots/ai_shooter_health.h"
 #include "game/core/localization/localization.h"
 #include "game/core/match/game_manager.h"
 #include "game/core/settings/game_data.h"
@@ -13,6 +14,7 @@ std::optional<float> HealthOf(const std::string& actorName) {
     const KRTAPlayerPtr record = kx_GameManager::Instance()->FindActor(actorName);
     if (!record || !record->Actor) return std::nullopt;
     if (const auto player = record->Actor->GetComponent<kx_PlayerHealthManager>()) return player->health;
+    if (const auto bot = record->Actor->GetComponent<kx_AIShooterHealth>()) return static_cast<float>(bot->Health);
     return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #include "game/core/hud/player_scoreboard_ui.h"
 
+#include "engine/ui/rich_text.h"
 #include "engine/ui/widgets.h"
 #include "game/accounts/services/level_manager.h"
+#include "game/bots/ai_manager.h"
 #include "game/core/hud/ui_references.h"
 #include "game/core/network/extensions.h"
 #include "game/core/network/realtime_network.h"
@@ -37,8 +39,27 @@ void kx_PlayerScoreboardUI::Init(online::Player player, Ref<kx_UIReferences> ref
     ShowPlayer();
 }
 
+void kx_PlayerScoreboardUI::Init(const BotsStats& bot, Ref<kx_UIReferences> references) {
+    references_ = references;
+    InitBot(bot);
+}
+
+void kx_PlayerScoreboardUI::InitBot(const BotsStats& record) {
+    Bot = record;
+    Name = record.Name;
+    Self().SetName(Name);
+    InitTeam = record.Team;
+    NameText->text = engine::EscapeRichText(Name);
+    ShowCounts(record.Kills, record.Deaths, record.Score);
+    KickButton->SetActive(false);
+    LevelIcon->Self().SetActive(false);
+}
+
 void kx_PlayerScoreboardUI::Refresh() {
-    if (!cachePlayer || cachePlayer.HasLeft() || kx_Extensions::GetPlayerTeam(cachePlayer) != InitTeam) {
+    if (Bot) {
+        const BotsStats* record = kx_AIMananger::Instance()->FindRecord(Name);
+        record ? InitBot(*record) : Destroy();
+    } else if (!cachePlayer || cachePlayer.HasLeft() || kx_Extensions::GetPlayerTeam(cachePlayer) != InitTeam) {
         Destroy();
     } else {
         ShowPlayer();
@@ -64,7 +85,7 @@ void kx_PlayerScoreboardUI::ShowCounts(int kills, int deaths, int score) {
 }
 
 int kx_PlayerScoreboardUI::GetScore() const {
-    return kx_Extensions::GetPlayerScore(cachePlayer);
+    return Bot ? Bot->Score : kx_Extensions::GetPlayerScore(cachePlayer);
 }
 
 void kx_PlayerScoreboardUI::Kick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/bots/bot_records.h"
 #include "game/core/enums.h"
 #include "game/core/hud/widgets_fwd.h"
 #include "game/prelude.h"
@@ -16,7 +17,8 @@ public:
     static std::string RowName(online::Player player);
 
     void Init(online::Player player, Ref<kx_UIReferences> references);
-    /// Rewrites the row, or removes it when its player has gone or changed teams.
+    void Init(const BotsStats& bot, Ref<kx_UIReferences> references);
+    /// Rewrites the row, or removes it when its player or bot has gone or changed teams.
     void Refresh();
     int GetScore() const;
     void Kick();
@@ -30,11 +32,14 @@ public:
     Color LocalBackground;
 
     online::Player cachePlayer;
+    /// For the row of a bot, its record as last shown.
+    std::optional<BotsStats> Bot;
     Team InitTeam = Team::None;
     std::string Name;
 
 private:
     void ShowPlayer();
+    void InitBot(const BotsStats& record);
     void ShowCounts(int kills, int deaths, int score);
 
     Ref<kx_UIReferences> references_;

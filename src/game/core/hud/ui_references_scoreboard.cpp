@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/ui/widgets.h"
+#include "game/bots/ai_manager.h"
 #include "game/core/hud/player_scoreboard_ui.h"
 #include "game/core/hud/ui_references.h"
 #include "game/core/localization/localization.h"
@@ -59,6 +60,12 @@ void kx_UIReferences::UpdateScoreboard() {
             ++spectators;
         } else if (!FindRow(player)) {
             AddRow(team)->Init(player, this);
+        }
+    }
+    if (const auto bots = kx_AIMananger::Instance(); bots && bots->BotsActive()) {
+        for (const BotsStats& bot : bots->BotsStatistics) {
+            const auto showsIt = [&](const auto& row) { return row->Bot && row->Name == bot.Name; };
+            if (!cachePlayerScoreboard.Exists(showsIt)) AddRow(bot.Team)->Init(bot, this);
         }
     }
     SpectatorsCountText->text =

@@ -1,4 +1,5 @@
 #include "game/accounts/session/match_saves.h"
+#include "game/bots/ai_manager.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/hud/ui_references.h"
 #include "game/core/markers/crosshair.h"
@@ -63,6 +64,7 @@ void kx_MatchTimeManager::StartNextRound() {
     GetTime(true);
     // Until the master's new start time arrives, the old one must read as stale and not as a round that has run out.
     CurrentTime = 0.0f;
+    if (const auto bots = kx_AIMananger::Instance()) bots->StartNextRound();
     kx_RoomSettings::Instance()->ResetRoom();
 
     const auto manager = kx_GameManager::Instance();

@@ -1,5 +1,6 @@
 #include "game/core/modes/free_for_all.h"
 
+#include "game/bots/ai_manager.h"
 #include "game/core/hud/ui_references.h"
 #include "game/core/match/game_manager.h"
 #include "game/core/match/match_time_manager.h"
@@ -10,6 +11,18 @@
 #include "game/core/utility/utility_helper.h"
 
 using online::Network;
+
+namespace {
+
+/// The name of the bot that has reached the goal.
+std::optional<std::string> WinningBot() {
+    const auto bots = kx_AIMananger::Instance();
+    if (!bots || !bots->BotsActive() || bots->BotsStatistics.empty()) return std::nullopt;
+    const BotsStats best = bots->GetBotWithMoreKills();
+    return best.Kills >= kx_RoomSettings::Instance()->GameGoal ? std::optional(best.Name) : std::nullopt;
+}
+
+}  // namespace
 
 void kx_FreeForAll::OnCreate() {
     if (Network::IsConnected()) Initialize();
@@ -41,9 +54,8 @@ void kx_FreeForAll::CheckScore(const online::Player& scorer) {
 
     // Only the player whose count has just changed: as a round begins, the others' may still be last round's.
     const int goal = kx_RoomSettings::Instance()->GameGoal;
-    if (scorer && kx_Extensions::GetKills(scorer) >= goal && !kx_GameData::Instance()->offlineMode) {
-        kx_MatchTimeManager::Instance()->FinishRound();
-    }
+    const bool scorerWon = scorer && kx_Extensions::GetKills(scorer) >= goal && !kx_GameData::Instance()->offlineMode;
+    if (scorerWon || WinningBot()) kx_MatchTimeManager::Instance()->FinishRound();
 }
 
 void kx_FreeForAll::SortPlayers() {
@@ -59,7 +71,7 @@ online::Player kx_FreeForAll::GetBestPlayer() const {
 }
 
 std::string kx_FreeForAll::WinnerName() const {
-    return GetBestPlayer().NickName();
+    return WinningBot().value_or(GetBestPlayer().NickName());
 }
 
 void kx_FreeForAll::OnFinishTime(bool) {

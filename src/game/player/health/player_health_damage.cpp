@@ -33,6 +33,8 @@ DamageData HitOf(int damage, std::string from, DamageCause cause, const Vector3&
 
 void kx_PlayerHealthManager::GetDamage(const DamageData& hit) {
     const bool fromOtherTeam = hit.KRTAActor && hit.KRTAActor->Team != thisPlayerTeam;
+    // DamageEnabled compares him with the local player, which says nothing about a bot of his own team.
+    if (hit.KRTAActor && !hit.KRTAActor->isRealPlayer && !fromOtherTeam && IsTeamMode()) return;
     if (!(DamageEnabled || fromOtherTeam) || !AcceptsDamageNow()) return PlayHitReaction();
     if (!kx_GameData::Instance()->offlineMode) return SendDamage(hit);
     SyncDamage(hit.Damage, hit.From, hit.Cause, hit.Direction, hit.isHeadShot, hit.GunID, Network::LocalPlayer());

@@ -1,4 +1,5 @@
 #include "engine/physics/character_controller.h"
+#include "game/bots/ai_manager.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/hud/ui_references.h"
 #include "game/core/kill_feed/kill_feed.h"
@@ -80,6 +81,7 @@ void kx_PlayerHealthManager::DieAsOwner(const Death& death) {
         const KRTAPlayerPtr bot = kx_GameManager::Instance()->GetKRTAPlayer(death.killer);
         const Team botTeam = bot ? bot->Team : kx_Extensions::OppsositeTeam(LocalTeam());
         killFeed->SendKillMessageEvent(death.killer, Self().Name(), death.weaponID, botTeam, death.isHeadShot);
+        if (const auto bots = kx_AIMananger::Instance()) bots->SetBotKill(death.killer);
     }
 }
 
