@@ -9,6 +9,8 @@
 #include "game/core/network/realtime_network.h"
 #include "game/core/spawning/spawn_point.h"
 #include "game/core/utility/utility_helper.h"
+#include "game/lobby/chat/chat_lines.h"
+#include "game/lobby/chat/chat_room.h"
 
 using online::Network;
 
@@ -101,6 +103,8 @@ void kx_GameManager::OnPlayerLeftRoom(online::Player otherPlayer) {
 
 void kx_GameManager::OnMasterClientSwitched(online::Player newMaster) {
     Log::Info("The old masterclient left, we have a new masterclient: {}", newMaster.NickName());
+    if (const auto chat = kx_ChatRoom::Instance())
+        chat->AddLine("We have a new masterclient: " + SafeChatText(newMaster.NickName()));
     // The old master may have left before he had loaded the map.
     AllocateViewId();
 }
