@@ -13,6 +13,8 @@ struct CallHandler {
     From from;
     /// False, with nothing called, when the arguments do not fit the method.
     std::function<bool(engine::Component&, const wire::Array&, const MessageInfo&)> invoke;
+    /// For each parameter, whether a value fits it; null for the MessageInfo.
+    std::vector<bool (*)(const wire::Value&)> parameters;
 };
 
 namespace detail {
@@ -28,6 +30,15 @@ std::optional<Parameter> ReadArgument(const wire::Array& arguments, std::size_t 
             if (argument && !engine::ParseEnum<Parameter>(engine::EnumName(*argument))) return std::nullopt;
         }
         return argument;
+    }
+}
+
+template <class Parameter>
+constexpr bool (*FitTest())(const wire::Value&) {
+    if constexpr (std::is_same_v<Parameter, MessageInfo>) {
+        return nullptr;
+    } else {
+        return [](const wire::Value& value) { return ReadArgument<Parameter>({value}, 0, {}).has_value(); };
     }
 }
 
@@ -60,7 +71,7 @@ void RegisterCall(engine::Type<T>& type, const char* name, Result (Class::*metho
         return detail::CallWith<std::decay_t<Parameters>...>(call, arguments, info,
                                                              std::index_sequence_for<Parameters...>());
     };
-    type.Info().calls[name] = CallHandler{from, invoke};
+    type.Info().calls[name] = CallHandler{from, invoke, {detail::FitTest<std::decay_t<Parameters>>()...}};
 }
 
 }  // namespace online

@@ -34,6 +34,12 @@ void HostedServer::Start() {
     state_->url = server.Url();
 }
 
+void HostedServer::UseBadLink(double delaySeconds, double loss) {
+    Stop();
+    state_->options.link = {.delaySeconds = delaySeconds, .jitterSeconds = delaySeconds / 5, .loss = loss};
+    Start();
+}
+
 std::string HostedServer::Url() const {
     return state_->url;
 }

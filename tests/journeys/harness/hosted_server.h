@@ -22,6 +22,8 @@ public:
     void Stop();
     /// Comes back on the same ports and data.
     void Start();
+    /// Restarts it behind a link that delays each datagram and loses a share of them.
+    void UseBadLink(double delaySeconds, double loss);
 
     std::string Url() const;
     server::Server& Get();

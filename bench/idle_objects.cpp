@@ -1,0 +1,53 @@
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+
+#include "bench/bench.h"
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace {
+
+std::atomic<long> allocations = 0;
+
+/// The cost of a frame in which 10,000 objects, each with a renderer and a collider, do nothing.
+int IdleObjects() {
+    constexpr int Objects = 10'000, WarmUpFrames = 10, Frames = 6000;
+    engine::Options().assetFolders = {engine::InstallFolder() / "assets"};
+    engine::World world;
+    for (int index = 0; index < Objects; ++index) {
+        const auto object = engine::Object::Create("Crate");
+        object->SetPosition({index % 100 * 3, 0, index / 100 * 3});
+        object->AddComponent<engine::MeshRenderer>();
+        object->AddComponent<engine::BoxCollider>();
+    }
+    for (int frame = 0; frame < WarmUpFrames; ++frame) world.Step(1.0 / 60);
+
+    const long before = allocations;
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < Frames; ++frame) world.Step(1.0 / 60);
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    const long made = allocations - before;
+    bench::Print("frame_mean_ms", spent.count() / Frames);
+    bench::Print("allocations", static_cast<double>(made));
+    return 0;
+}
+
+const bool registered = bench::Register("idle_objects", &IdleObjects);
+
+}  // namespace
+
+// Counts for the whole program.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

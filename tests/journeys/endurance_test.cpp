@@ -1,0 +1,136 @@
+#include "tests/journeys/harness/match.h"
+
+// The harness fails these if any game logs an error or dies.
+namespace journey {
+namespace {
+
+using engine::List;
+
+class EveryMode : public testing::TestWithParam<const char*> {
+protected:
+    /// Bots join wherever the mode has them.
+    static Fields Room() {
+        const std::string mode = GetParam();
+        const bool rounds = mode == "ELIM" || mode == "DM";
+        return {{"rGm", mode},
+                {"rTr", 40},
+                {"rG", rounds ? 2 : 50},
+                {"rFf", true},
+                {"rWb", mode == "TDM" || mode == "FFA"}};
+    }
+};
+
+int Setting(const char* variable, int fallback) {
+    const char* text = std::getenv(variable);
+    return engine::ParseInt(text ? text : "").value_or(fallback);
+}
+
+/// Four players who press anything, come and go.
+class Crowd {
+public:
+    Crowd(Journey& room, Fields properties) : room_(room), properties_(std::move(properties)) {
+        while (players.Count() < 4) Admit();
+    }
+
+    void Turn() {
+        static const List<std::string> classes = {"Assault", "Engineer", "Support", "Recon"};
+        for (int index = 0; index < players.Count(); ++index) {
+            Client &player = *players[index], &other = *players[(index + 1) % players.Count()];
+            if (!player.IsSpawned()) {
+                player.Try("click", {{"object", "JoinClasses/" + classes[random_.Range(0, classes.Count())]}});
+                JoinIn(index);
+            } else if (other.IsSpawned() && random_.Range(0, 8) == 0) {
+                const Vector3 target = other.Position();
+                player.Try("place", {{"position", target + Vector3(0.9f, 0.3f, 0)}});
+                player.Try("look", {{"at", target}});
+            }
+            player.SetKey(keys_[random_.Range(0, keys_.Count())], random_.Range(0, 2) == 0);
+        }
+        room_.Wait(0.3);
+    }
+
+    /// The longest in the room is the master. He leaves, politely or not, and another comes.
+    void ChangeMaster() {
+        admitted_ % 2 ? players[0]->Kill() : players[0]->Quit();
+        players.RemoveAt(0);
+        Admit();
+    }
+
+    void LetGo() {
+        for (Client* player : players) {
+            for (const std::string& key : keys_) player->SetKey(key, false);
+        }
+    }
+
+    void JoinIn(int index) {
+        for (const char* button : {index % 2 ? "JoinTeam1" : "JoinTeam2", "JoinSolo"})
+            players[index]->Try("click", {{"object", button}});
+    }
+
+    List<Client*> players;
+
+private:
+    void Admit() { players.Add(&room_.Join(fmt::format("Player{}", ++admitted_), "None", properties_)); }
+
+    Journey& room_;
+    Fields properties_;
+    engine::RandomGenerator random_{static_cast<std::uint64_t>(Setting("KORVANE_SOAK_SEED", 4))};
+    const List<std::string> keys_ = {"W",      "A",      "S",      "D",      "Space",  "C",      "LeftShift",
+                                     "R",      "G",      "V",      "F",      "H",      "Tab",    "Alpha1",
+                                     "Alpha2", "Alpha3", "Alpha4", "Mouse1", "Mouse0", "Mouse0", "Mouse0"};
+    int admitted_ = 0;
+};
+
+// KORVANE_SOAK_SECONDS makes it longer; each of the six modes runs that much game time.
+TEST_P(EveryMode, PlayersWhoPressAnythingOnABadLineAgreeAndNeverStall) {
+    constexpr double MasterSeconds = 70, LongestRound = 150, SettleSeconds = 2;
+    const double seconds = Setting("KORVANE_SOAK_SECONDS", 100);
+    Journey room;
+    room.Server().UseBadLink(0.075, 0.05);
+    Crowd crowd(room, Room());
+
+    double lastEnd = room.Now(), nextChange = MasterSeconds;
+    int ends = 0;
+    while (room.Now() < seconds || ends == 0) {
+        crowd.Turn();
+        ASSERT_LT(room.Now() - lastEnd, LongestRound) << "stalled: " << engine::Join(crowd.players[0]->Texts(), " | ");
+        const auto finished = [](Client* player) { return player->One("kx_MatchTimeManager").Get<bool>("isFinish"); };
+        if (std::ranges::all_of(crowd.players, finished)) {
+            crowd.LetGo();
+            room.Wait(SettleSeconds);
+            const std::string scores = engine::WriteJson(crowd.players[0]->Do("scores"));
+            for (Client* player : crowd.players)
+                EXPECT_EQ(engine::WriteJson(player->Do("scores")), scores) << player->Name();
+            ASSERT_TRUE(room.WaitUntil([&] { return std::ranges::none_of(crowd.players, finished); }, 20));
+            lastEnd = room.Now();
+            ++ends;
+        } else if (room.Now() > nextChange) {
+            crowd.ChangeMaster();
+            nextChange += MasterSeconds;
+        }
+    }
+}
+
+TEST_P(EveryMode, AHostilePeerCrashesNobody) {
+    for (const bool hostileMaster : {false, true}) {
+        Journey room;
+        Client& first = room.Join("First", "", Room());
+        Client& second = room.Join("Second", "", Room());
+        Client &hostile = hostileMaster ? first : second, &victim = hostileMaster ? second : first;
+        // Nonsense may end the call that carried it with an error, and the sender need not survive his own.
+        hostile.ExpectError("");
+        victim.ExpectError("");
+        room.Wait(9);
+        const Node report = hostile.Do("assault", {{"seed", Setting("KORVANE_SOAK_SEED", 4)}});
+        EXPECT_GT(report["sent"].AsInt(), 500);
+        EXPECT_TRUE(report["inRoom"].AsBool()) << "the server cut the trial short";
+        room.Wait(12);
+        EXPECT_EQ(victim.Scene(), "Map_v3");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endurance, EveryMode, testing::Values("TDM", "FFA", "CTF", "CP", "ELIM", "DM"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace journey
