@@ -27,9 +27,9 @@ int IdleObjects() {
     const long before = allocations;
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < Frames; ++frame) world.Step(1.0 / 60);
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     const long made = allocations - before;
-    bench::Print("frame_mean_ms", spent.count() / Frames);
+    bench::Print("frame_mean_us", spent.count() / Frames);
     bench::Print("allocations", static_cast<double>(made));
     return 0;
 }
@@ -39,15 +39,15 @@ const bool registered = bench::Register("idle_objects", &IdleObjects);
 }  // namespace
 
 // Counts for the whole program.
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept {
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
-void operator delete(void* memory, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }

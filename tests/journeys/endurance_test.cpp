@@ -86,7 +86,7 @@ TEST_P(EveryMode, PlayersWhoPressAnythingOnABadLineAgreeAndNeverStall) {
     constexpr double MasterSeconds = 70, LongestRound = 150, SettleSeconds = 2;
     const double seconds = Setting("KORVANE_SOAK_SECONDS", 100);
     Journey room;
-    room.Server().UseBadLink(0.075, 0.05);
+    room.Server().UseBadLink(0.15, 0.05);
     Crowd crowd(room, Room());
 
     double lastEnd = room.Now(), nextChange = MasterSeconds;
