@@ -71,6 +71,7 @@ public:
     void OnSpawnCount(int count);
     void SetPickUp(bool show, int id = 0, Ref<kx_GunPickUp> gun = {}, bool equiped = false);
     void SetPickUp(bool show, const std::string& text);
+    void OnPickUpClicked();
     void SetReviveNotice(bool show, const std::string& text = {});
     void SetWaitingPlayersText(const std::string& text, bool show);
     void SetAFKCount(float seconds);

@@ -13,11 +13,19 @@
 #include "game/core/menu/room_menu.h"
 #include "game/core/network/extensions.h"
 #include "game/core/utility/utility_helper.h"
+#include "game/player/input/input.h"
+#include "game/player/items/gun_pick_up.h"
 
 namespace {
 
 constexpr const char* RespawnRoutine = "RespawnCountDown";
 constexpr float NoticeSeconds = 7.0f;
+
+void ShowPickUpKey(const kx_PlayerUIBank& bank, const std::string& name) {
+    const Ref<Object> key = bank.PickUpUI->Find("PickUpKey");
+    key->GetComponent<engine::Text>()->text = name;
+    key->SetActive(!name.empty());
+}
 
 }  // namespace
 
@@ -37,7 +45,8 @@ void kx_UIReferences::DescribeNotices(engine::Type<kx_UIReferences>& type) {
         .Field("FinalUIText", &kx_UIReferences::FinalUIText, engine::Required)
         .Field("FinalCountText", &kx_UIReferences::FinalCountText, engine::Required)
         .Field("FinalWinnerText", &kx_UIReferences::FinalWinnerText, engine::Required)
-        .Field("FinalFadeAlpha", &kx_UIReferences::FinalFadeAlpha, engine::Required);
+        .Field("FinalFadeAlpha", &kx_UIReferences::FinalFadeAlpha, engine::Required)
+        .Action("OnPickUpClicked", &kx_UIReferences::OnPickUpClicked);
 }
 
 void kx_UIReferences::SetKillFeed(const KillFeed& feed) {
@@ -102,13 +111,19 @@ void kx_UIReferences::SetPickUp(bool show, int id, Ref<kx_GunPickUp> gun, bool e
     CacheGunPickUp = gun;
     PlayerUI()->PickUpIconUI->sprite = weapon.GunIcon;
     PlayerUI()->PickUpIconUI->Self().SetActive(static_cast<bool>(weapon.GunIcon));
+    if (!equiped && kx_Input::UsesBindings()) ShowPickUpKey(*PlayerUI(), kx_Input::GetButtonName("Interact"));
 }
 
 void kx_UIReferences::SetPickUp(bool show, const std::string& text) {
     CacheGunPickUp = {};
     PlayerUI()->PickUpText->text = engine::ToUpper(text);
     PlayerUI()->PickUpIconUI->Self().SetActive(false);
+    ShowPickUpKey(*PlayerUI(), "");
     PlayerUI()->PickUpUI->SetActive(show);
+}
+
+void kx_UIReferences::OnPickUpClicked() {
+    if (CacheGunPickUp) CacheGunPickUp->Pickup();
 }
 
 void kx_UIReferences::SetReviveNotice(bool show, const std::string& text) {

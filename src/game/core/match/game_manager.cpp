@@ -4,6 +4,7 @@
 #include "game/core/events/event_handler.h"
 #include "game/core/markers/crosshair.h"
 #include "game/core/menu/room_camera.h"
+#include "game/core/network/announced_view.h"
 #include "game/core/network/extensions.h"
 #include "game/core/network/realtime_callbacks.h"
 #include "game/core/network/realtime_network.h"
@@ -59,15 +60,11 @@ void kx_GameManager::OnCreate() {
 }
 
 void kx_GameManager::AllocateViewId() {
-    if (!Network::IsMasterClient() || View().ViewId() != 0) return;
-    if (!Network::AllocateRoomViewId(View())) return Log::Error("Failed to allocate a ViewId.");
-    Network::RaiseEvent(EventCodes::GameManagerView, wire::Array{View().ViewId()},
-                        {.receivers = online::Receivers::Others, .caching = online::Caching::RoomGlobal});
+    AnnouncedView::Allocate(View(), EventCodes::GameManagerView);
 }
 
 void kx_GameManager::OnEvent(const online::Event& event) {
-    if (event.code != EventCodes::GameManagerView || !event.senderWasMaster || View().ViewId() > 0) return;
-    if (const auto viewId = event.content.At(0).To<int>()) View().SetViewId(*viewId);
+    AnnouncedView::Adopt(View(), EventCodes::GameManagerView, event);
 }
 
 void kx_GameManager::OnEnable() {

@@ -1,6 +1,7 @@
 #include "game/player/camera/camera_ray.h"
 
 #include "engine/physics/physics.h"
+#include "game/player/items/gun_pick_up.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void kx_CameraRay::OnUpdate() {
 
 void kx_CameraRay::Check() {
     const Ref<Object> seen = LookAhead();
+    FocusWeapon(seen ? seen->GetComponentInParent<kx_GunPickUp>() : nullptr);
     const std::optional<int> before = std::exchange(inSight_, seen ? std::optional(seen->InstanceId()) : std::nullopt);
     if (inSight_) {
         if (before && before != inSight_) Notify(*before, false);
@@ -78,6 +80,12 @@ Ref<Object> kx_CameraRay::LookAhead() const {
     }
     const auto hit = engine::Physics::Raycast(Self().Position(), Self().Forward(), RayDistance(), DetectLayers);
     return hit ? hit->object : Ref<Object>();
+}
+
+void kx_CameraRay::FocusWeapon(Ref<kx_GunPickUp> weapon) {
+    if (gunPickup && gunPickup != weapon) gunPickup->FocusThis(false);
+    gunPickup = weapon;
+    if (gunPickup) gunPickup->FocusThis(true);
 }
 
 void kx_CameraRay::Notify(int objectName, bool inSight) {

@@ -4,6 +4,8 @@
 
 #include "game/core/update/mono_behaviour.h"
 
+class kx_GunPickUp;
+
 /// Looks ahead of the camera a few times a second, while anybody asks for it, and tells registered objects whether
 /// the player is looking at them.
 class kx_CameraRay : public kx_MonoBehaviour {
@@ -37,6 +39,7 @@ public:
 private:
     void Check();
     Ref<Object> LookAhead() const;
+    void FocusWeapon(Ref<kx_GunPickUp> weapon);
     void Notify(int objectName, bool inSight);
 
     List<std::uint8_t> activers;
@@ -44,5 +47,6 @@ private:
     std::map<int, Callback> triggers;
     /// The InstanceId of what the last check hit.
     std::optional<int> inSight_;
+    Ref<kx_GunPickUp> gunPickup;
     int currentFrame = 0;
 };

@@ -38,11 +38,23 @@ void kx_DamageArea::OnTriggerEnter(engine::Collider& other) {
     if (other.Self().HasTag(Tags::LocalPlayer)) {
         if (const auto health = other.GetComponent<kx_PlayerHealthManager>()) HurtPlayer(health);
     } else if (other.Self().HasTag(Tags::Bot) && isPlayerCaused && !isNetwork) {
-        const Ref<IAIRepeatingDamageable> bot = other.Self().Root().GetComponent<IAIRepeatingDamageable>();
-        if (!bot) return;
-        const bool isBurning = aiHitted_.Contains(bot);
-        aiHitted_.Add(bot);
-        if (!isBurning) bot->DoRepetingDamage(Damage, SecondsBetweenHits, BurnRecord());
+        HurtBot(other.Self().Root());
+    }
+}
+
+void kx_DamageArea::HurtBot(Object& bot) {
+    const Ref<IAIRepeatingDamageable> health = bot.GetComponent<IAIRepeatingDamageable>();
+    if (!health) return;
+    const bool wasInside = aiHitted_.Contains(health);
+    aiHitted_.Add(health);
+    if (wasInside) return;
+
+    const DamageData record = BurnRecord();
+    if (m_Type == AreaType::Repeting) return health->DoRepetingDamage(Damage, SecondsBetweenHits, record);
+    if (const auto target = bot.GetComponent<IAIDamageable>()) {
+        const KRTAPlayerPtr& actor = record.KRTAActor;
+        target->DoDamage(Damage, kx_GameData::Instance()->GetWeapon(record.GunID).Name, record.Direction,
+                         record.ActorViewID, actor && !actor->isRealPlayer, actor ? actor->Team : Team::None);
     }
 }
 
@@ -64,7 +76,8 @@ void kx_DamageArea::OnTriggerExit(engine::Collider& other) {
         if (health && allHitted_.Remove(health)) health->CancelRepetingDamage();
     } else if (other.Self().HasTag(Tags::Bot)) {
         const Ref<IAIRepeatingDamageable> bot = other.Self().Root().GetComponent<IAIRepeatingDamageable>();
-        if (bot && aiHitted_.Remove(bot) && !aiHitted_.Contains(bot)) bot->CancelRepetingDamage();
+        const bool hasLeft = bot && aiHitted_.Remove(bot) && !aiHitted_.Contains(bot);
+        if (hasLeft && m_Type == AreaType::Repeting) bot->CancelRepetingDamage();
     }
 }
 
@@ -73,7 +86,7 @@ void kx_DamageArea::OnDisable() {
         if (health) health->CancelRepetingDamage();
     }
     for (const auto& bot : std::exchange(aiHitted_, {})) {
-        if (bot) bot->CancelRepetingDamage();
+        if (bot && m_Type == AreaType::Repeting) bot->CancelRepetingDamage();
     }
 }
 

@@ -25,6 +25,7 @@ private:
     void OnTriggerExit(engine::Collider& other) override;
     void OnDisable() override;
     void HurtPlayer(Ref<kx_PlayerHealthManager> health);
+    void HurtBot(Object& bot);
     DamageData BurnRecord() const;
 
     DamageData cacheInformation_;

@@ -11,6 +11,7 @@
 #include "game/core/menu/room_menu.h"
 #include "game/core/network/extensions.h"
 #include "game/core/utility/utility_helper.h"
+#include "game/player/items/gun_pick_up_manager.h"
 #include "game/player/loadouts/class_manager.h"
 #include "game/player/object/player_network.h"
 #include "game/player/weapons/gun/gun.h"
@@ -48,6 +49,10 @@ void kx_GunManager::OnCreate() {
     if (!HeadAnimator) HeadAnimator = GetComponentInParent<engine::Animator>();
     const Ref<kx_MatchTimeManager> timer = kx_MatchTimeManager::Instance();
     isGameStarted = timer && timer->TimeState == RoomTimeState::Started;
+    onThrowGun.Add([](const ThrownGun& gun) {
+        const Ref<kx_GunPickUpManager> pickUps = kx_GunPickUpManager::Instance();
+        if (pickUps) pickUps->TrownGun(gun.id, gun.position, {gun.clips, gun.bullets}, gun.autoDestroy);
+    });
     SetUpLoadout();
 }
 

@@ -1,7 +1,9 @@
+#include "game/player/items/gun_pick_up_manager.h"
 #include "game/player/weapons/gun/gun.h"
 #include "game/player/weapons/gun/gun_manager.h"
 
 void kx_GunManager::PickUpGun(const GunPickUpData& e) {
+    if (!kx_GunPickUpManager::Instance()) return Log::Error("Need a 'Pick Up Manager' in scene!");
     if (IsWeaponExist(e.ID)) {
         for (const Ref<kx_Gun>& gun : PlayerEquip) {
             if (gun && gun->GunID == e.ID) gun->OnPickUpAmmo(e.Bullets, e.Clips, 1);

@@ -57,8 +57,8 @@ void kx_ExplosionDamage::AISetUp(int viewID, Team team, const std::string& botNa
 
 void kx_ExplosionDamage::OnStart() {
     engine::Destroy(Self(), DisappearIn * 0.5f);
+    if (!isNetwork || m_Type == ExplosionType::Shake) ShakeCamera();
     if (isNetwork) return;
-    ShakeCamera();
     if (m_Type == ExplosionType::Shake && !kx_GameData::Instance()->ArriveKitsCauseDamage) return;
     DamagePlayers();
     DamageBots();

@@ -29,12 +29,17 @@ void kx_SniperScope::OnCreate() {
     kx_MonoBehaviour::OnCreate();
     gun_ = GetComponent<kx_Gun>();
     const Ref<kx_UIReferences> hud = kx_UIReferences::Instance();
-    const Ref<engine::Image> image = hud ? hud->PlayerUI()->SniperScope : nullptr;
-    if (!image) return;
-    image->SetSprite(Scope);
-    group_ = image->GetComponent<engine::CanvasGroup>();
-    distanceText_ = image->GetComponentInChildren<engine::Text>(engine::Inactive::Include);
+    image_ = hud ? hud->PlayerUI()->SniperScope : nullptr;
+    if (!image_) return;
+    group_ = image_->GetComponent<engine::CanvasGroup>();
+    distanceText_ = image_->GetComponentInChildren<engine::Text>(engine::Inactive::Include);
     if (group_) group_->alpha = 0.0f;
+}
+
+void kx_SniperScope::OnEnable() {
+    kx_MonoBehaviour::OnEnable();
+    // All scoped weapons share the one image.
+    if (image_) image_->SetSprite(Scope);
 }
 
 void kx_SniperScope::OnDisable() {

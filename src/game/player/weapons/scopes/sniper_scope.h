@@ -23,10 +23,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void ShowModel(bool show);
 
     Ref<kx_Gun> gun_;
+    Ref<engine::Image> image_;
     Ref<engine::CanvasGroup> group_;
     Ref<engine::Text> distanceText_;
     float alpha_ = 0.0f, distance_ = 0.0f;
