@@ -104,7 +104,8 @@ TEST_F(WindowYard, ShowsALitYardUnderASkyWithWhatMovesInIt) {
         ASSERT_TRUE(screen);
         const Pixel sky = screen->At(screen->Width() / 2, 4);
         const Pixel capsule = PixelAt(*screen, FindObject("Capsule")->Position());
-        const Pixel sunny = PixelAt(*screen, {0, 0, -3}), shaded = PixelAt(*screen, {1.9f, 0, 6.2f});
+        // Open ground near the camera, and ground in the shadow of the high platform, clear of the figure's path.
+        const Pixel sunny = PixelAt(*screen, {0, 0, -3}), shaded = PixelAt(*screen, {2.4f, 0, 6});
         EXPECT_GT(sky.b, std::max<int>(sky.r, 150));
         EXPECT_GT(capsule.r, capsule.b + 50);
         EXPECT_GT(sunny.g, shaded.g + 25);
