@@ -99,7 +99,28 @@ Answer Join(const Node& request) {
     return {};
 }
 
-const bool registered = Register("join", Join);
+/// Joins or creates "room" from the menu that is on show and leaves the rest to it, as its room list would.
+Answer Enter(const Node& request) {
+    struct Door : online::Callbacks {
+        Door() { Network::AddCallbackTarget(*this); }
+        void OnJoinedRoom() override { joined = true; }
+        void OnJoinRoomFailed(online::RoomError, const std::string& message) override { failure = message; }
+        void OnCreateRoomFailed(online::RoomError, const std::string& message) override { failure = message; }
+        bool joined = false;
+        std::string failure;
+    } door;
+    {
+        // Gone before the room is joined: the menu decides when the room's messages wait.
+        const Doorman connection;
+        Connect(Option<std::string>(request, "name", "Alpha"), connection);
+    }
+    Network::JoinOrCreateRoom(Option<std::string>(request, "room", "Room"), OptionsOf(request));
+    StepUntil([&] { return door.joined || !door.failure.empty(); }, PatienceSeconds);
+    if (!door.joined) throw std::runtime_error(door.failure.empty() ? "gave up waiting for the room" : door.failure);
+    return {};
+}
+
+const bool registered = Register("join", Join) && Register("enter", Enter);
 
 }  // namespace
 }  // namespace pilot

@@ -35,6 +35,8 @@ public:
     void SaveValue(const std::string& key, const std::string& value, std::function<void()> callback = {});
     /// The same, telling whether the server confirmed it.
     void TrySaveValue(const std::string& key, const std::string& value, std::function<void(bool)> done);
+    /// Stores the friends' names joined by '/' with the account; on the server's word the session has them too.
+    void SaveFriends(const std::string& line);
     bool IsRunningTask() const { return TasksRunning > 0; }
 
     /// Raised when a save has changed the account.
@@ -57,6 +59,7 @@ private:
     Routine SaveStatistics();
     Routine SavePlayTime(int plusSeconds);
     Routine SendCoins(int total, std::function<void(bool)> done);
+    Routine SendFriends(std::string line);
     Routine WatchForBan();
     void ForgetStaffEntry();
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/accounts/protocol/data_base_utils.h"
 #include "game/accounts/protocol/web_request.h"
 #include "game/accounts/services/level_manager.h"
@@ -8,7 +10,17 @@ namespace {
 
 using Script = AccountRequest::Script;
 
-constexpr int StatisticsSave = 1, PlayTimeSave = 3;
+constexpr int StatisticsSave = 1, PlayTimeSave = 3, FriendsSave = 5;
+
+/// A fresh random identifier in the usual 8-4-4-4-12 form, which keeps two equal saves apart.
+std::string NewGuid() {
+    std::string text;
+    for (int index = 0; index < 16; ++index) {
+        if (index == 4 || index == 6 || index == 8 || index == 10) text += '-';
+        text += fmt::format("{:02x}", engine::Random().Range(0, 256));
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -92,6 +104,21 @@ Routine kx_DataBase::SendCoins(int total, std::function<void(bool)> done) {
         OnUpdateData(LocalUser);
     }
     if (done) done(saved);
+}
+
+void kx_DataBase::SaveFriends(const std::string& line) {
+    if (IsAccount()) StartRoutine(SendFriends(line));
+}
+
+Routine kx_DataBase::SendFriends(std::string line) {
+    const int account = LocalUser.ID;
+    AccountRequest request(Script::DataBase, Signed({{"flist", line}, {"n", NewGuid()}}, FriendsSave));
+    co_await request.PostEnveloped();
+    if (!request.Arrived()) co_return;
+    if (!request.Says("save")) co_return Log::Info("{}", request.Reply());
+    Log::Info("Friend list save in database!");
+    if (LocalUser.ID != account) co_return;
+    LocalUser.FriendList = line.empty() ? List<std::string>() : engine::Split(line, '/');
 }
 
 void kx_DataBase::SaveUserMetaData(std::function<void()> callback) {

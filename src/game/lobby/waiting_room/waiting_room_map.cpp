@@ -1,0 +1,81 @@
+#include "game/core/localization/localization.h"
+#include "game/core/network/property_keys.h"
+#include "game/core/settings/level_details.h"
+#include "game/core/utility/utility_helper.h"
+#include "game/lobby/waiting_room/waiting_room.h"
+#include "game/lobby/waiting_room/waiting_room_ui.h"
+
+using online::Network;
+
+namespace {
+
+constexpr float OverlaySeconds = 2.0f, LoadedProgress = 0.9f;
+
+}  // namespace
+
+// Two packages may hold levels of one name, so the room's package decides between them.
+const kx_GameData::SceneInfo* WaitingRoom::FindRoomMap() const {
+    const wire::Table& room = Network::CurrentRoom().Properties();
+    const std::string map = room.Get(RoomKeys::Scene, "");
+    auto data = kx_GameData::Instance();
+    for (const auto& scene : data->AllScenes)
+        if (scene.RealSceneName == map && engine::SceneExists(map)) return &scene;
+    if (!PlaysSharedLevels() || !engine::SceneExists(SceneNames::CustomLevel)) return nullptr;
+    const int package = room.Get(RoomKeys::ModId, -1);
+    const kx_GameData::SceneInfo* byName = nullptr;
+    for (const auto& scene : data->CustomScenes) {
+        if (scene.RealSceneName != map) continue;
+        if (scene.ModId == package) return &scene;
+        if (!byName) byName = &scene;
+    }
+    return byName;
+}
+
+bool WaitingRoom::CheckMap() {
+    if (FindRoomMap()) return true;
+    Log::Warning("The room's map {} is not on this device",
+                 Network::CurrentRoom().Properties().Get(RoomKeys::Scene, ""));
+    movingToMap_ = false;
+    Network::SetMessageQueueRunning(true);
+    Network::LeaveRoom();
+    Menu()->ShowJoinFailure(kx_Localization::Instance()->GetText("unknownmap"));
+    return false;
+}
+
+Routine WaitingRoom::MoveToMap() {
+    if (std::exchange(movingToMap_, true)) co_return;
+    if (!kx_GameData::Instance()->offlineMode) {
+        Screen()->LoadingMapUI->SetActive(true);
+        co_await engine::Seconds(OverlaySeconds);
+        co_await BeforeLoad();
+    }
+    LoadMap();
+}
+
+void WaitingRoom::LoadMap() {
+    if (!CheckMap()) return;
+    if (LoadsInBackground()) {
+        StartRoutine(LoadMapAsync());
+    } else {
+        kx_UtilityHelper::LoadLevel(Network::CurrentRoom().Properties().Get(RoomKeys::Scene, ""));
+    }
+}
+
+Routine WaitingRoom::LoadMapAsync() {
+    const kx_GameData::SceneInfo map = *FindRoomMap();
+    std::string scene = map.RealSceneName;
+    if (map.CustomLevel) {
+        const auto details = LevelDetails::Instance();
+        details->LevelName = map.RealSceneName;
+        details->ModPath = map.ModPath;
+        scene = SceneNames::CustomLevel;
+    }
+    const auto load = kx_UtilityHelper::LoadLevelAsync(scene);
+    const Ref<WaitingRoomMenu> menu = Menu();
+    menu->ShowLoadingScreen("Loading " + map.ShowName + "...");
+    while (!load->isDone) {
+        const float shown = engine::Clamp01(load->progress / LoadedProgress) * 100.0f;
+        menu->SetLoadingScreenText("Loading " + map.ShowName + "... " + engine::ToString(shown) + "%");
+        co_await engine::NextFrame();
+    }
+}
