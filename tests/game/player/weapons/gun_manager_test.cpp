@@ -31,6 +31,10 @@ TEST_F(GunManager, SwitchesByKeyAndWheelAndSkipsEmptySlots) {
     Guns().changeWeaponStyle = kx_GunManager::ChangeWeaponStyle::CounterStrike;
     Guns().ChangeCurrentWeaponTo(kx_GunManager::PrimarySlot);
     EXPECT_EQ(Visible(), std::vector{Rifle});
+    // The wheel is also bound to the next and previous weapon: a notch is still one step.
+    engine::InputQueue::Scroll({0.0f, -1.0f});
+    Wait(0.1);
+    EXPECT_EQ(Visible(), std::vector{Pistol});
 }
 
 TEST_F(GunManager, TheQuickKnifeStabsWithinReachAndReturns) {

@@ -12,15 +12,20 @@ constexpr std::string_view SlotBindings[] = {"Weapon1", "Weapon2", "Weapon3", "W
 
 void kx_GunManager::InputControl() {
     if (!CanSwich || kx_GameData::Instance()->isChating) return;
+    // The layouts bind the wheel too, so a notch that moved through a binding is not read again below.
+    bool stepped = false;
     if (kx_Input::UsesBindings()) {
-        if (kx_Input::isButtonDown("NextWeapon")) SwitchNext();
-        if (kx_Input::isButtonDown("PreviousWeapon")) SwitchPrevious();
+        const bool next = kx_Input::isButtonDown("NextWeapon"), previous = kx_Input::isButtonDown("PreviousWeapon");
+        if (next) SwitchNext();
+        if (previous) SwitchPrevious();
+        stepped = next || previous;
         for (int slot = 0; slot < std::ssize(SlotBindings) && !kx_Input::isGamePad(); ++slot) {
             if (kx_Input::isButtonDown(SlotBindings[slot])) ChangeCurrentWeaponTo(slot);
         }
         if (kx_Input::isButtonDown("FastKnife")) DoFastKnifeShot();
         if (kx_Input::isButtonDown("QuickNade")) DoSingleGrenadeThrow();
     }
+    if (stepped) return;
     const float wheel = engine::Input::GetAxis("Mouse ScrollWheel");
     if (wheel > 0.0f) SwitchPrevious();
     if (wheel < 0.0f) SwitchNext();
