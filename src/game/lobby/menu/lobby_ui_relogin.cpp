@@ -1,0 +1,47 @@
+#include "game/accounts/protocol/keystile_data_base.h"
+#include "game/accounts/protocol/web_request.h"
+#include "game/accounts/session/data_base.h"
+#include "game/core/localization/localization.h"
+#include "game/core/settings/game_data.h"
+#include "game/core/utility/utility_helper.h"
+#include "game/lobby/menu/lobby_ui_field.h"
+
+void kx_LobbyUIField::GoOnline() {
+    SetLoading(kx_Localization::Instance()->GetText("loading"));
+    const std::string remembered = kx_KeystileDataBase::Instance()->RememberCredentials();
+    const auto colon = remembered.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == remembered.size()) {
+        StopLoading();
+        return ShowModal("Login Error", "Credentials could not be found on this device. Have you signed in before?");
+    }
+    StartRoutine(Relogin(remembered.substr(0, colon), remembered.substr(colon + 1)));
+}
+
+Routine kx_LobbyUIField::Relogin(std::string user, std::string password) {
+    const auto settings = kx_KeystileDataBase::Instance();
+    AccountRequest init(AccountRequest::Script::Init);
+    co_await init.Get();
+    std::string address;
+    if (init.Arrived()) {
+        address = engine::Split(init.Reply(), '|')[0];
+        if (settings->FullLogs) Log::Info("IP Result: {}", init.Reply());
+    }
+    AccountRequest login(AccountRequest::Script::Login, {{"name", user}, {"password", password}});
+    co_await login.PostEnveloped();
+    if (!login.Arrived()) {
+        Log::Warning("Web request error");
+        StopLoading();
+        co_return ShowModal("Login Error", "Something went wrong trying to log you in. Please try again later.");
+    }
+    Ref<kx_DataBase> session = kx_DataBase::Instance();
+    if (!session && DataBasePrefab) {
+        session = engine::Instantiate(DataBasePrefab)->GetComponent<kx_DataBase>();
+    }
+    if (!session || !session->AcceptSignIn(login, address, password)) {
+        StopLoading();
+        co_return ShowModal("Connection Error", "Something went wrong reconnecting. Please try again.");
+    }
+    const auto data = kx_GameData::Instance();
+    data->GlobalOffline = data->offlineMode = false;
+    kx_UtilityHelper::LoadLevelAsync(data->MainMenuScene);
+}
