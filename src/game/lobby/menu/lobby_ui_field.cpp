@@ -267,9 +267,14 @@ void kx_LobbyUIField::StopLoading() {
     LoadingScreen->SetActive(false);
 }
 
-void kx_LobbyUIField::DoBlackFade(bool fadeIn, float duration) {
+engine::RoutineHandle kx_LobbyUIField::DoBlackFade(bool fadeIn, float duration) {
     blackFade_.Stop();
     blackFade_ = StartRoutine(BlackFadeRoutine(fadeIn, duration));
+    return blackFade_;
+}
+
+void kx_LobbyUIField::SetLoadingScreenText(const std::string& text) {
+    if (LoadingText) LoadingText->text = text;
 }
 
 Routine kx_LobbyUIField::BlackFadeRoutine(bool fadeIn, float duration) {

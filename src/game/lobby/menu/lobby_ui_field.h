@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/ui/widgets.h"
+#include "game/lobby/waiting_room/menu_link.h"
 #include "game/prelude.h"
 #include "wire/room_types.h"
 
@@ -11,7 +12,7 @@ class kx_RoomInfoField;
 /// The main menu's screens: named windows with one on show, pop-ups, the modal box, the loading screen and the black
 /// fade; the create-room selectors, the room list, the options and their storage, the player's level, coins and class,
 /// the region dropdown, sign-out, and signing in again when the menu was started offline.
-class kx_LobbyUIField : public engine::Component {
+class kx_LobbyUIField : public engine::Component, public WaitingRoomMenu {
 public:
     /// One window of the menu.
     struct WindowUI {
@@ -44,18 +45,21 @@ public:
     void Home() { ChangeWindow(MainWindowName); }
     void OfflineHome();
     void SetEnableWindow(const std::string& windowName, bool active);
-    void HideAll();
+    void HideAll() override;
     /// A pop-up is found by its name or by the text of that localization key.
     void ShowPopUpWindow(const std::string& popUpName);
     void HidePopUpWindow(const std::string& popUpName);
     void ChangeOptionsWindow(int id);
     void ShowModal(const std::string& title, const std::string& text);
     void HideModal();
-    void SetLoading(const std::string& message);
-    void StopLoading();
-    void DoBlackFade(bool fadeIn, float duration);
+    void SetLoading(const std::string& message) override;
+    void StopLoading() override;
+    engine::RoutineHandle DoBlackFade(bool fadeIn, float duration) override;
+    void ShowLoadingScreen(const std::string& text) override { SetLoading(text); }
+    void SetLoadingScreenText(const std::string& text) override;
+    void ShowJoinFailure(const std::string& message) override { ShowModal("Error", message); }
     void ChangeBackground(AssetRef<engine::Sprite> sprite);
-    void ShowTopPanel(bool show);
+    void ShowTopPanel(bool show) override;
     void ShowNameWindow(bool show);
 
     // Set-up.
