@@ -106,5 +106,33 @@ TEST(FreeForAll, TheFirstAtTheGoalWinsAndHisKillsDoNotEndTheNextRound) {
     EXPECT_TRUE(bravo.WaitToSee("ALPHA WON", 1));
 }
 
+/// The kills of all the bots together, as the viewer knows them.
+int BotKills(Client& viewer) {
+    const SceneObject bots = viewer.One("kx_AIMananger");
+    int kills = 0;
+    for (const Node& bot : bots.fields["BotsStatistics"].Items()) kills += bot["Kills"].AsInt();
+    return kills;
+}
+
+TEST(FreeForAll, ABotAtTheGoalIsNamedTheWinnerAndHisKillsDoNotEndTheNextRound) {
+    Journey room;
+    auto& alpha = room.Join("Alpha", "All", ProvingGround({{"rGm", "FFA"}, {"rG", 3}, {"rWb", true}}));
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    ASSERT_TRUE(alpha.WaitToSee("WON THIS ROUND", 300));
+    alpha.Screenshot("bot_won");
+    const std::vector<std::string> texts = alpha.Texts();
+    const auto board = std::ranges::find(texts, "SCORE");
+    ASSERT_NE(board, texts.end());
+    const std::string leader = engine::ToUpper(*std::next(board));
+    EXPECT_EQ(leader.rfind("BOT ", 0), 0u) << leader;
+    EXPECT_TRUE(alpha.Shows(leader + " WON")) << "the one at the top of the table wins";
+
+    ASSERT_TRUE(room.WaitUntil([&] { return !alpha.Shows("WON"); }, 11));
+    const int atStart = BotKills(alpha);
+    EXPECT_LT(atStart, 2);
+    ASSERT_TRUE(room.WaitUntil([&] { return BotKills(alpha) != atStart; }, 60));
+    EXPECT_FALSE(alpha.Shows("WON")) << "the first kill of a round";
+}
+
 }  // namespace
 }  // namespace journey
