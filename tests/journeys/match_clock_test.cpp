@@ -27,6 +27,7 @@ TEST(MatchStart, TeamsAreBalancedAndSpawnOnTheirOwnSides) {
     Journey room;
     auto& alpha = room.Join("Alpha", "Team1");
     auto& bravo = room.Join("Bravo", "");
+    EXPECT_TRUE(alpha.WaitToSee("Bravo joined Viper", 1));
     room.Wait(1);
     EXPECT_LT(DistanceToNearestSpawn(alpha, "Team1"), 3.5f);
     EXPECT_LT(DistanceToNearestSpawn(bravo, "Team2"), 3.5f);

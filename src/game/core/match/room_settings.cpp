@@ -1,11 +1,7 @@
 #include "game/core/match/room_settings.h"
 
-#include "engine/ui/rich_text.h"
 #include "game/accounts/services/level_manager.h"
 #include "game/core/hud/ui_references.h"
-#include "game/core/kill_feed/kill_feed.h"
-#include "game/core/localization/localization.h"
-#include "game/core/match/game_manager.h"
 #include "game/core/match/match_time_manager.h"
 #include "game/core/menu/room_menu.h"
 #include "game/core/network/extensions.h"
@@ -77,28 +73,9 @@ void kx_RoomSettings::GetRoomInfo() {
 
 void kx_RoomSettings::SelectTeamAutomatically() {
     if (!isRoomReady()) return;
-    const Team team = isOneTeamMode() ? Team::All : SmallerTeam();
-    const std::string joined = kx_Localization::Instance()->GetText("joined");
-    if (isOneTeamMode()) {
-        kx_KillFeed::Instance()->SendMessageEvent(
-            engine::Format("{0} {1}", engine::EscapeRichText(LocalName()), joined));
-    } else {
-        kx_KillFeed::Instance()->SendTeamHighlightMessage(LocalName(), engine::Format("{0} {1}", joined, team), team);
-    }
-    const auto menu = kx_RoomMenu::Instance();
-    menu->OnAutoTeam();
     kx_UIReferences::Instance()->AutoTeam(false);
-
-    const auto manager = kx_GameManager::Instance();
-    const auto* mode = kx_Extensions::GetModeInfo(GetGameMode());
-    const bool sitsOut = mode && mode->onRoundStartedSpawn == kx_GameData::OnRoundStartedSpawn::WaitUntilRoundFinish &&
-                         manager->GameMatchState == MatchState::Playing;
-    if (sitsOut) {
-        menu->onWaitUntilRoundFinish(team);
-        manager->SetLocalPlayerToTeam(team);
-    } else {
-        manager->SpawnPlayer(team);
-    }
+    // As if he had pressed the button of that team.
+    kx_RoomMenu::Instance()->JoinTeam(static_cast<int>(isOneTeamMode() ? Team::All : SmallerTeam()));
 }
 
 REGISTER_COMPONENT(kx_RoomSettings);
