@@ -28,10 +28,19 @@ TEST_F(Localization, EveryLanguageHasTheSameKeysInTheSameOrderWithTheSameSlots) 
             EXPECT_EQ(SlotsOf(entry.Text), SlotsOf(english[index].Text)) << entry.StringID;
         }
     }
-    const std::pair<int, const char*> askedByPosition[] = {
-        {19, "suicided"},        {20, "fell"},         {21, "goalword"},        {31, "kickquestion"},
-        {41, "disconnectcause"}, {48, "roomscreated"}, {122, "spectatorcount"}, {128, "waitingteams"},
-        {288, "revivenotice"}};
+    const std::pair<int, const char*> askedByPosition[] = {{19, "suicided"},
+                                                           {20, "fell"},
+                                                           {21, "goalword"},
+                                                           {31, "kickquestion"},
+                                                           {40, "connectinggameserver"},
+                                                           {41, "disconnectcause"},
+                                                           {48, "roomscreated"},
+                                                           {49, "playersonline"},
+                                                           {50, "playersplaying"},
+                                                           {51, "playersinlobby"},
+                                                           {122, "spectatorcount"},
+                                                           {128, "waitingteams"},
+                                                           {288, "revivenotice"}};
     for (const auto& [position, key] : askedByPosition) EXPECT_EQ(english[position].StringID, key);
 }
 
