@@ -30,7 +30,7 @@ korvane_sources(sources tests/pilot)
 korvane_program(korvane-pilot SOURCES ${sources} LAYERS game)
 target_compile_options(korvane-pilot PRIVATE ${KORVANE_GAME_OPTIMIZATION})
 target_precompile_headers(korvane-pilot REUSE_FROM game)
-add_dependencies(journeys korvane-pilot)
+add_dependencies(journeys korvane-pilot korvane)
 
 korvane_sources(sources bench)
 korvane_program(korvane-bench SOURCES ${sources} LAYERS game server)

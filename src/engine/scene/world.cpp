@@ -8,6 +8,7 @@
 #include "engine/assets/library.h"
 #include "engine/base/options.h"
 #include "engine/math/random.h"
+#include "engine/platform/window.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_loader.h"
@@ -98,6 +99,8 @@ World::World() {
     Library::Get().Clear();
     Random().Seed(Options().seed ? *Options().seed : std::random_device()());
     try {
+        // The window first: without a display the run ends before the sound card or the renderer wakes up.
+        if (Options().window) Window::Open();
         for (const auto ensure : RegisteredSystems()) ensure();
     } catch (...) {
         ShutDown();
