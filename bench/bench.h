@@ -12,5 +12,7 @@ bool Register(std::string_view name, Measurement measurement);
 void Print(std::string_view name, double value);
 /// Resident memory of this process.
 double ResidentMegabytes();
+/// How many times `new` has been called in this process so far.
+long Allocations();
 
 }  // namespace bench

@@ -1,6 +1,4 @@
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 
 #include "bench/bench.h"
 #include "engine/engine.h"
@@ -8,8 +6,6 @@
 #include "engine/render/mesh_renderer.h"
 
 namespace {
-
-std::atomic<long> allocations = 0;
 
 /// The cost of a frame in which 10,000 objects, each with a renderer and a collider, do nothing.
 int IdleObjects() {
@@ -24,11 +20,11 @@ int IdleObjects() {
     }
     for (int frame = 0; frame < WarmUpFrames; ++frame) world.Step(1.0 / 60);
 
-    const long before = allocations;
+    const long before = bench::Allocations();
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < Frames; ++frame) world.Step(1.0 / 60);
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    const long made = allocations - before;
+    const long made = bench::Allocations() - before;
     bench::Print("frame_mean_us", spent.count() / Frames);
     bench::Print("allocations", static_cast<double>(made));
     return 0;
@@ -37,17 +33,3 @@ int IdleObjects() {
 const bool registered = bench::Register("idle_objects", &IdleObjects);
 
 }  // namespace
-
-// Counts for the whole program.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}

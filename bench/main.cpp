@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -9,6 +11,8 @@
 
 namespace bench {
 namespace {
+
+std::atomic<long> allocations = 0;
 
 std::map<std::string, Measurement, std::less<>>& Measurements() {
     static std::map<std::string, Measurement, std::less<>> measurements;
@@ -32,7 +36,25 @@ double ResidentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+long Allocations() {
+    return allocations.load(std::memory_order_relaxed);
+}
+
 }  // namespace bench
+
+// Counts for the whole program.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 int main(int argc, char** argv) {
     const auto& measurements = bench::Measurements();
