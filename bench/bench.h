@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+namespace engine {
+class World;
+}
+
 /// `korvane-bench NAME` runs one measurement, which prints a `name: value` line for each figure.
 namespace bench {
 
@@ -14,5 +18,12 @@ void Print(std::string_view name, double value);
 double ResidentMegabytes();
 /// How many times `new` has been called in this process so far.
 long Allocations();
+
+struct FrameCost {
+    double meanMicroseconds = 0;
+    long allocations = 0;
+};
+/// Steps the world through frames of 1/60 s, first `warmUp` unmeasured ones, and says what the others cost.
+FrameCost MeasureFrames(engine::World& world, int warmUp, int frames);
 
 }  // namespace bench

@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "bench/bench.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
@@ -18,15 +16,9 @@ int IdleObjects() {
         object->AddComponent<engine::MeshRenderer>();
         object->AddComponent<engine::BoxCollider>();
     }
-    for (int frame = 0; frame < WarmUpFrames; ++frame) world.Step(1.0 / 60);
-
-    const long before = bench::Allocations();
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < Frames; ++frame) world.Step(1.0 / 60);
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    const long made = bench::Allocations() - before;
-    bench::Print("frame_mean_us", spent.count() / Frames);
-    bench::Print("allocations", static_cast<double>(made));
+    const bench::FrameCost cost = bench::MeasureFrames(world, WarmUpFrames, Frames);
+    bench::Print("frame_mean_us", cost.meanMicroseconds);
+    bench::Print("allocations", static_cast<double>(cost.allocations));
     return 0;
 }
 

@@ -2,12 +2,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
 
 #include "bench/bench.h"
+#include "engine/scene/world.h"
 
 namespace bench {
 namespace {
@@ -38,6 +40,16 @@ double ResidentMegabytes() {
 
 long Allocations() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+FrameCost MeasureFrames(engine::World& world, int warmUp, int frames) {
+    constexpr double FrameSeconds = 1.0 / 60;
+    for (int frame = 0; frame < warmUp; ++frame) world.Step(FrameSeconds);
+    const long before = Allocations();
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame) world.Step(FrameSeconds);
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    return {.meanMicroseconds = spent.count() / frames, .allocations = Allocations() - before};
 }
 
 }  // namespace bench

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -13,16 +12,10 @@ void Measure(bool window) {
     engine::Options() = {.window = window, .assetFolders = {root / "assets", root / "tests/assets"}, .seed = 1};
     engine::World world;
     engine::LoadScene("TestYard");
-    for (int frame = 0; frame < WarmUpFrames; ++frame) world.Step(1.0 / 60);
-
-    const long before = bench::Allocations();
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < Frames; ++frame) world.Step(1.0 / 60);
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    const long made = bench::Allocations() - before;
+    const bench::FrameCost cost = bench::MeasureFrames(world, WarmUpFrames, Frames);
     const std::string prefix = window ? "drawn_" : "windowless_";
-    bench::Print(prefix + "frame_mean_us", spent.count() / Frames);
-    bench::Print(prefix + "allocations_per_frame", static_cast<double>(made) / Frames);
+    bench::Print(prefix + "frame_mean_us", cost.meanMicroseconds);
+    bench::Print(prefix + "allocations_per_frame", static_cast<double>(cost.allocations) / Frames);
 }
 
 /// Plays the test yard, where physics, animation, navigation, particles and the interface all run, and prints what a
