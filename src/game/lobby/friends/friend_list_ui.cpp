@@ -5,6 +5,9 @@
 #include "engine/ui/widgets.h"
 #include "game/core/localization/localization.h"
 #include "game/lobby/friends/friend_list.h"
+#include "game/lobby/menu/lobby_ui_field.h"
+#include "game/lobby/plain/lobby.h"
+#include "game/lobby/rooms/room_join.h"
 
 using online::Network;
 
@@ -202,7 +205,12 @@ void kx_FriendInfo::UpdateStatusUI(bool online) {
 
 void kx_FriendInfo::JoinRoom() {
     if (roomName.empty()) return Log::Info("This room doesn't exits more");
-    Network::JoinRoom(roomName);
+    // The same checks as a join from the room list.
+    if (kx_LobbyUIField::Instance()) {
+        RoomJoin::JoinByName(roomName);
+    } else if (const auto lobby = kx_Lobby::Instance()) {
+        lobby->JoinByName(roomName);
+    }
 }
 
 void kx_FriendInfo::Remove() {

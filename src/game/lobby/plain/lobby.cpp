@@ -39,6 +39,10 @@ std::string kx_Lobby::GetSelectedGoalFullName() {
     return goal >= 1 ? engine::Format("{0} {1}", goal, mode.GoalName) : mode.GoalName;
 }
 
+void kx_Lobby::JoinByName(const std::string& roomName) {
+    online::Network::JoinRoom(roomName);
+}
+
 void kx_LobbyUI::Describe(engine::Type<kx_LobbyUI>& type) {
     type.Field("WithBotsToggle", &kx_LobbyUI::WithBotsToggle)
         .Field("Windows", &kx_LobbyUI::Windows)

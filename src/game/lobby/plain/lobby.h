@@ -18,6 +18,8 @@ public:
     int GetSelectedRoomGoal() { return GetSelectedGameMode().GameGoalsOptions[CurrentGameGoal]; }
     /// "100 Kills", or the goal's name alone where the goal is no number above 0.
     std::string GetSelectedGoalFullName();
+    /// A friend's room.
+    void JoinByName(const std::string& roomName);
 
     std::string RoomNamePrefix = "Corwel {0}";
     std::string PlayerNamePrefix = "Guest {0}";

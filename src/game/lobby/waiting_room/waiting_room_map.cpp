@@ -2,6 +2,8 @@
 #include "game/core/network/property_keys.h"
 #include "game/core/settings/level_details.h"
 #include "game/core/utility/utility_helper.h"
+#include "game/lobby/rooms/installed_levels.h"
+#include "game/lobby/rooms/room_join.h"
 #include "game/lobby/waiting_room/waiting_room.h"
 #include "game/lobby/waiting_room/waiting_room_ui.h"
 
@@ -13,22 +15,20 @@ constexpr float OverlaySeconds = 2.0f, LoadedProgress = 0.9f;
 
 }  // namespace
 
-// Two packages may hold levels of one name, so the room's package decides between them.
+// Of two shared levels with one name, the room's package decides.
 const kx_GameData::SceneInfo* WaitingRoom::FindRoomMap() const {
     const wire::Table& room = Network::CurrentRoom().Properties();
     const std::string map = room.Get(RoomKeys::Scene, "");
-    auto data = kx_GameData::Instance();
-    for (const auto& scene : data->AllScenes)
-        if (scene.RealSceneName == map && engine::SceneExists(map)) return &scene;
-    if (!PlaysSharedLevels() || !engine::SceneExists(SceneNames::CustomLevel)) return nullptr;
-    const int package = room.Get(RoomKeys::ModId, -1);
-    const kx_GameData::SceneInfo* byName = nullptr;
-    for (const auto& scene : data->CustomScenes) {
-        if (scene.RealSceneName != map) continue;
-        if (scene.ModId == package) return &scene;
-        if (!byName) byName = &scene;
+    const kx_GameData::SceneInfo* found = nullptr;
+    if (PlaysSharedLevels()) {
+        found = InstalledLevels::Find(map, RoomJoin::PackageOf(room));
+    } else {
+        found = kx_GameData::Instance()->AllScenes.Find([&](const auto& scene) { return scene.RealSceneName == map; });
     }
-    return byName;
+    if (!found || !engine::SceneExists(found->CustomLevel ? SceneNames::CustomLevel : found->RealSceneName)) {
+        return nullptr;
+    }
+    return found;
 }
 
 bool WaitingRoom::CheckMap() {
