@@ -230,7 +230,10 @@ void kx_LobbyField::GoToMainMenu() {
     const auto ui = kx_LobbyUIField::Instance();
     if (!Network::IsConnected()) return ConnectRealtime();
     if (!Network::InLobby()) {
-        if (Network::OfflineMode()) return ui->OfflineHome();
+        if (Network::OfflineMode()) {
+            ResetValues();
+            return ui->OfflineHome();
+        }
         // While connecting, the arrival at the master server joins the lobby.
         if (Network::IsConnectedAndReady()) Network::JoinLobby();
         return ui->ShowTopPanel(true);

@@ -1,0 +1,119 @@
+#include "tests/journeys/harness/match.h"
+
+namespace {
+
+using namespace journey;
+
+/// The rooms load their map at once, so that these journeys do not wait for the players to gather.
+void GoStraightToTheMap(Client& player) {
+    player.Do("set", {{"asset", "GameData"}, {"field", "lobbyJoinMethod"}, {"value", "DirectToMap"}});
+}
+
+/// From the first screen, as a guest who takes his own name, to the room list.
+Client& EnterAsGuest(Journey& room, const std::string& name) {
+    Client& player = room.Start(name);
+    GoStraightToTheMap(player);
+    room.Wait(1);
+    player.Click("Play as guest");
+    EXPECT_TRUE(player.WaitForScene("MainMenu"));
+    EXPECT_TRUE(player.WaitToSee("CHOOSE YOUR NAME"));
+    player.Fill("NameInput", name);
+    player.Click("Continue");
+    EXPECT_TRUE(player.WaitToSee("ROOMS"));
+    return player;
+}
+
+void HostRoom(Client& host, const std::string& password = "") {
+    host.ClickObject("ToCreate");
+    if (!password.empty()) host.Fill("RoomPassword", password);
+    host.ClickObject("CreateRoomButton");
+}
+
+/// Whether the other player's soldier has come into this one's match.
+bool SeesAnother(Journey& room, Client& player) {
+    return room.WaitUntil([&] { return !player.All("kx_PlayerNetwork", {{"tag", "Remote"}}).empty(); }, 20);
+}
+
+/// Takes a team in the match that has just loaded and waits for the soldier.
+bool Play(Journey& room, Client& player) {
+    if (!player.WaitToSee("JOIN")) return false;
+    player.Click("Join");
+    return room.WaitUntil([&] { return player.IsSpawned(); }, 20);
+}
+
+bool Shown(Client& player, const std::string& objectName) {
+    return !player.All("RectTransform", {{"object", objectName}, {"active", true}}).empty();
+}
+
+TEST(MainMenu, AGuestHostsBehindAPasswordAndASecondOneNeedsTheRightOne) {
+    Journey room;
+    Client& alpha = EnterAsGuest(room, "Alpha");
+    Client& bravo = EnterAsGuest(room, "Bravo");
+    EXPECT_TRUE(bravo.Shows("THERE ARE NO ROOMS YET. CREATE ONE TO PLAY."));
+    alpha.Screenshot("main_menu_rooms");
+
+    HostRoom(alpha, "fort knox");
+    ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
+    ASSERT_TRUE(bravo.WaitToSee("Hosted by Alpha"));
+    EXPECT_TRUE(bravo.Shows("1/6"));
+    EXPECT_TRUE(Shown(bravo, "Lock"));
+    bravo.Screenshot("main_menu_listed_room");
+
+    bravo.Click("Join");
+    ASSERT_TRUE(bravo.WaitToSee("PRIVATE ROOM"));
+    bravo.Fill("RoomPasswordInput", "fort box");
+    bravo.ClickObject("EnterRoom");
+    EXPECT_TRUE(bravo.WaitToSee("Wrong room password"));
+    bravo.Screenshot("main_menu_wrong_password");
+    bravo.Fill("RoomPasswordInput", "fort knox");
+    bravo.ClickObject("EnterRoom");
+    ASSERT_TRUE(bravo.WaitForScene("Map_v3"));
+}
+
+TEST(MainMenu, AutoMatchMakesAPublicRoomThatTheNextAutoMatchFinds) {
+    Journey room;
+    Client& alpha = EnterAsGuest(room, "Alpha");
+    Client& bravo = EnterAsGuest(room, "Bravo");
+    alpha.Click("Quick match");
+    EXPECT_TRUE(alpha.WaitToSee("Looking for a match...", 1));
+    ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
+    ASSERT_TRUE(bravo.WaitToSee("[PUBLIC] Al"));
+    bravo.Click("Quick match");
+    ASSERT_TRUE(bravo.WaitForScene("Map_v3"));
+    EXPECT_TRUE(SeesAnother(room, alpha));
+    EXPECT_TRUE(SeesAnother(room, bravo));
+}
+
+TEST(MainMenu, LeavingAMatchGivesAWorkingMenuAndASecondMatch) {
+    Journey room;
+    Client& alpha = EnterAsGuest(room, "Alpha");
+    for (int match = 0; match < 2; ++match) {
+        HostRoom(alpha);
+        ASSERT_TRUE(alpha.WaitForScene("Map_v3")) << "match " << match;
+        ASSERT_TRUE(Play(room, alpha));
+        alpha.Press("Escape");
+        alpha.Click("Leave match");
+        alpha.Click("Leave");
+        ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
+        ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
+        EXPECT_TRUE(alpha.Shows("Alpha")) << "the name is kept";
+        EXPECT_FALSE(alpha.Shows("CHOOSE YOUR NAME"));
+    }
+    alpha.Screenshot("main_menu_after_match");
+}
+
+TEST(MainMenu, WithTheServerGoneTheMenuComesBackOfflineAndPlaysThere) {
+    Journey room;
+    Client& alpha = EnterAsGuest(room, "Alpha");
+    room.Server().Stop();
+    ASSERT_TRUE(alpha.WaitToSee("CONNECTION FAILED", 60));
+    alpha.Screenshot("main_menu_connection_failed");
+    alpha.Click("OK");
+    EXPECT_TRUE(alpha.WaitToSee("GO ONLINE"));
+    EXPECT_FALSE(alpha.Shows("QUICK MATCH"));
+    HostRoom(alpha);
+    ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
+    EXPECT_TRUE(Play(room, alpha));
+}
+
+}  // namespace
