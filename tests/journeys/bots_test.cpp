@@ -1,0 +1,259 @@
+#include <map>
+#include <set>
+
+#include "tests/journeys/harness/match.h"
+
+namespace journey {
+namespace {
+
+constexpr int BotsInTenPlaces = 9;
+/// The open middle of the harbour, where the teams meet.
+const Vector3 Square = Standing(-6, 0);
+
+struct Bot {
+    std::string name;
+    Vector3 position;
+    bool dead = false;
+    int bullets = 0, grenades = 0;
+    bool reloading = false;
+};
+
+/// Every bot body in the viewer's scene, dead or alive.
+std::vector<Bot> Bots(Client& viewer) {
+    std::map<std::string, SceneObject> weapons;
+    for (const SceneObject& weapon : viewer.All("kx_AIShooterWeapon")) weapons.emplace(weapon.path, weapon);
+    std::vector<Bot> bots;
+    for (const SceneObject& agent : viewer.All("kx_AIShooterAgent")) {
+        Bot bot{agent.Get<std::string>("AIName"), agent.position, agent.Get<bool>("death")};
+        if (const auto found = weapons.find(agent.path); found != weapons.end()) {
+            bot.bullets = found->second.Get<int>("bullets");
+            bot.grenades = found->second.Get<int>("Grenades");
+            bot.reloading = !found->second.Get<bool>("canFire");
+        }
+        bots.push_back(bot);
+    }
+    return bots;
+}
+
+std::vector<Bot> Living(Client& viewer) {
+    std::vector<Bot> bots = Bots(viewer);
+    std::erase_if(bots, [](const Bot& bot) { return bot.dead; });
+    return bots;
+}
+
+struct Record {
+    std::string name;
+    int kills = 0, deaths = 0;
+};
+
+/// The bot manager's scoreboard records on the viewer's client.
+std::vector<Record> Records(Client& viewer) {
+    std::vector<Record> records;
+    const SceneObject manager = viewer.One("kx_AIMananger");
+    const Node& list = manager.fields["BotsStatistics"];
+    for (const Node& record : list.Items()) {
+        records.push_back({record["Name"].AsString(), record["Kills"].AsInt(), record["Deaths"].AsInt()});
+    }
+    return records;
+}
+
+int Total(const std::vector<Record>& records, int Record::*count) {
+    int total = 0;
+    for (const Record& record : records) total += record.*count;
+    return total;
+}
+
+/// The names of the bots on the viewer's open scoreboard, also those scrolled out of sight.
+std::set<std::string> BotRows(Journey& room, Client& viewer) {
+    viewer.SetKey("Tab", true);
+    room.Wait(0.2);
+    std::set<std::string> names;
+    for (const SceneObject& row : viewer.All("kx_PlayerScoreboardUI", {{"active", true}})) {
+        const std::string label = engine::Split(row.Get<std::string>("NameText"), '/').back();
+        const std::string name = viewer.One("Text", {{"object", label}, {"under", row.name}}).Get<std::string>("text");
+        if (name.starts_with("BOT ")) names.insert(name);
+    }
+    viewer.SetKey("Tab", false);
+    room.Step(2);
+    return names;
+}
+
+float Health(Client& player) {
+    return player.One("kx_PlayerHealthManager", {{"tag", "Player"}}).Get<float>("health");
+}
+
+/// What a match of bots showed over a stretch of time.
+struct Watch {
+    /// Per bot, the farthest that it went from where it was first seen.
+    std::map<std::string, float> roamed;
+    /// Bots that stood on one spot for a whole stretch while alive.
+    std::set<std::string> stuck;
+    bool reloaded = false, threwGrenade = false, playerHurt = false;
+    float spread = 0;
+};
+
+bool Never() {
+    return false;
+}
+
+/// Samples the viewer's bots every second until the condition holds or time is up. With a `stand`, the viewer goes back
+/// there after each death.
+Watch WatchBots(Journey& room, Client& viewer, double seconds, const Condition& until = Never,
+                std::optional<Vector3> stand = std::nullopt) {
+    constexpr double Stretch = 20;
+    constexpr float Still = 0.5f;
+    Watch watch;
+    std::map<std::string, Vector3> first;
+    // Where each was at the start of the current stretch; a death starts a new one.
+    std::map<std::string, std::pair<double, Vector3>> since;
+    std::map<std::string, float> moved;
+    std::map<std::string, int> fullPouch;
+    for (double time = 0; time < seconds && !until(); time += 1) {
+        for (const Bot& bot : Bots(viewer)) {
+            if (bot.dead) {
+                since.erase(bot.name);
+                continue;
+            }
+            first.try_emplace(bot.name, bot.position);
+            watch.roamed[bot.name] = std::max(watch.roamed[bot.name], engine::Distance(first[bot.name], bot.position));
+            watch.reloaded |= bot.reloading;
+            const int full = fullPouch[bot.name] = std::max(fullPouch[bot.name], bot.grenades);
+            watch.threwGrenade |= bot.grenades < full;
+            const auto [start, inserted] = since.try_emplace(bot.name, time, bot.position);
+            if (inserted) continue;
+            moved[bot.name] = std::max(moved[bot.name], engine::Distance(start->second.second, bot.position));
+            if (time - start->second.first < Stretch) continue;
+            if (moved[bot.name] < Still) watch.stuck.insert(bot.name);
+            start->second = {time, bot.position};
+            moved[bot.name] = 0;
+        }
+        const std::vector<Bot> living = Living(viewer);
+        for (const Bot& one : living) {
+            for (const Bot& other : living)
+                watch.spread = std::max(watch.spread, engine::Distance(one.position, other.position));
+        }
+        if (viewer.IsSpawned()) {
+            watch.playerHurt |= Health(viewer) < 100;
+            if (stand && engine::Distance(viewer.Position(), *stand) > 10) viewer.Place(*stand, 90);
+        }
+        watch.threwGrenade |= viewer.Heard("explosion") > 0;
+        room.Wait(1);
+    }
+    return watch;
+}
+
+void ExpectAGoodMatch(const Watch& watch, const std::vector<Record>& records) {
+    EXPECT_THAT(watch.stuck, testing::IsEmpty());
+    int roamers = 0;
+    for (const auto& [name, distance] : watch.roamed) roamers += distance > 10;
+    EXPECT_GE(roamers, BotsInTenPlaces - 1) << "the bots go about the map";
+    EXPECT_GT(watch.spread, 30) << "and spread over it";
+    EXPECT_TRUE(watch.reloaded);
+    EXPECT_TRUE(watch.threwGrenade);
+    EXPECT_GT(Total(records, &Record::kills), 0) << "they kill each other";
+}
+
+Fields WithBots(const Fields& more = {}) {
+    return Fields{{"rWb", true}, {"rGm", "TDM"}} + more;
+}
+
+TEST(BotsJourney, TenPlacesOnlineAreNineBotsWhoFightAndReachTheGoal) {
+    Journey room;
+    auto& alpha = room.Join("Alpha", "Team1", WithBots({{"rG", 60}}));
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    EXPECT_EQ(BotRows(room, alpha).size(), BotsInTenPlaces);
+    alpha.Screenshot("bots_scoreboard");
+    alpha.Place(Square, 90);
+
+    const Watch watch = WatchBots(room, alpha, 600, alpha.Sees("WON"), Square);
+    alpha.Screenshot("bots_goal");
+    EXPECT_TRUE(alpha.Shows("WON")) << "the bots reach the goal by themselves";
+    ExpectAGoodMatch(watch, Records(alpha));
+    EXPECT_TRUE(watch.playerHurt);
+    EXPECT_GE(ScoreboardRow(room, alpha, "Alpha").deaths, 1) << "and kill the player";
+}
+
+TEST(BotsJourney, OfflineTheBotsFightAsWell) {
+    Journey room;
+    auto& alpha = room.PlayOffline("Alpha", "Team1", WithBots());
+    EXPECT_EQ(BotRows(room, alpha).size(), BotsInTenPlaces);
+    const Watch watch = WatchBots(room, alpha, 240);
+    ExpectAGoodMatch(watch, Records(alpha));
+}
+
+TEST(BotsJourney, InFreeForAllABotWinsAndTheNextRoundRuns) {
+    Journey room;
+    auto& alpha = room.Join("Alpha", "Team1", WithBots({{"rGm", "FFA"}, {"rG", 4}}));
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    EXPECT_EQ(BotRows(room, alpha).size(), BotsInTenPlaces);
+    ASSERT_TRUE(alpha.WaitToSee("WON", 300));
+    alpha.Screenshot("bot_won");
+    const std::vector<Record> ended = Records(alpha);
+    EXPECT_TRUE(std::ranges::any_of(ended, [](const Record& record) { return record.kills >= 4; }));
+    EXPECT_TRUE(std::ranges::any_of(alpha.Texts(), [](const std::string& text) { return text.starts_with("BOT "); }));
+
+    ASSERT_TRUE(room.WaitUntil([&] { return !alpha.Shows("WON"); }, 20));
+    EXPECT_EQ(Total(Records(alpha), &Record::kills), 0) << "the next round starts from nothing";
+    ASSERT_TRUE(room.WaitUntil([&] { return Total(Records(alpha), &Record::kills) > 0; }, 120));
+    EXPECT_GE(Living(alpha).size(), BotsInTenPlaces - 2u);
+}
+
+TEST(BotsJourney, ASecondPlayerTakesABotsPlaceAndGivesItBackWhenHeLeaves) {
+    Journey room;
+    auto& alpha = room.Join("Alpha", "Team1", WithBots());
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    auto& bravo = room.Join("Bravo", "Team2");
+    bravo.Place(Square, -90);
+    room.Wait(1);
+    EXPECT_EQ(Records(alpha).size(), BotsInTenPlaces - 1u);
+    EXPECT_EQ(Records(bravo).size(), BotsInTenPlaces - 1u);
+    EXPECT_EQ(BotRows(room, bravo).size(), BotsInTenPlaces - 1u);
+
+    // Only the master's copies aim and fire; Bravo's follow them and replay their shots.
+    const Watch watch = WatchBots(room, bravo, 40, Never, Square);
+    EXPECT_GE(watch.spread, 20);
+    EXPECT_GT(bravo.Heard("fire"), 0);
+    for (const Bot& bot : Living(bravo)) {
+        EXPECT_FALSE(bot.reloading) << bot.name;
+        EXPECT_GT(bot.bullets, 0) << bot.name;
+    }
+    for (const SceneObject& agent : bravo.All("NavMeshAgent")) EXPECT_FALSE(agent.active && agent.Get<bool>("enabled"));
+    EXPECT_TRUE(watch.playerHurt || ScoreboardRow(room, bravo, "Bravo").deaths > 0);
+
+    bravo.Quit();
+    ASSERT_TRUE(room.WaitUntil([&] { return Records(alpha).size() == BotsInTenPlaces; }, 5));
+    EXPECT_TRUE(alpha.Shows("joined"));
+}
+
+TEST(BotsJourney, WhenTheMasterQuitsTheBotsFightOnUnderTheNext) {
+    Journey room;
+    auto& alpha = room.Join("Alpha", "Team1", WithBots());
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    auto& bravo = room.Join("Bravo", "Team2");
+    room.Wait(2);
+    alpha.Quit();
+    ASSERT_TRUE(room.WaitUntil([&] { return Records(bravo).size() == BotsInTenPlaces; }, 5))
+        << "a bot takes the master's place";
+
+    const Watch watch = WatchBots(room, bravo, 30);
+    EXPECT_THAT(watch.stuck, testing::IsEmpty());
+    EXPECT_GT(watch.spread, 20);
+
+    // One who falls under the new master comes back.
+    std::string fallen;
+    ASSERT_TRUE(room.WaitUntil(
+        [&] {
+            for (const Bot& bot : Bots(bravo)) {
+                if (bot.dead) fallen = bot.name;
+            }
+            return !fallen.empty();
+        },
+        60));
+    const auto isBack = [&] {
+        return std::ranges::any_of(Living(bravo), [&](const Bot& bot) { return bot.name == fallen; });
+    };
+    EXPECT_TRUE(room.WaitUntil(isBack, 8)) << fallen;
+}
+
+}  // namespace
+}  // namespace journey
