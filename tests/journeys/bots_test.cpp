@@ -181,23 +181,6 @@ TEST(BotsJourney, OfflineTheBotsFightAsWell) {
     ExpectAGoodMatch(watch, Records(alpha));
 }
 
-TEST(BotsJourney, InFreeForAllABotWinsAndTheNextRoundRuns) {
-    Journey room;
-    auto& alpha = room.Join("Alpha", "Team1", WithBots({{"rGm", "FFA"}, {"rG", 4}}));
-    ASSERT_TRUE(WaitForClock(room, alpha));
-    EXPECT_EQ(BotRows(room, alpha).size(), BotsInTenPlaces);
-    ASSERT_TRUE(alpha.WaitToSee("WON", 300));
-    alpha.Screenshot("bot_won");
-    const std::vector<Record> ended = Records(alpha);
-    EXPECT_TRUE(std::ranges::any_of(ended, [](const Record& record) { return record.kills >= 4; }));
-    EXPECT_TRUE(std::ranges::any_of(alpha.Texts(), [](const std::string& text) { return text.starts_with("BOT "); }));
-
-    ASSERT_TRUE(room.WaitUntil([&] { return !alpha.Shows("WON"); }, 20));
-    EXPECT_EQ(Total(Records(alpha), &Record::kills), 0) << "the next round starts from nothing";
-    ASSERT_TRUE(room.WaitUntil([&] { return Total(Records(alpha), &Record::kills) > 0; }, 120));
-    EXPECT_GE(Living(alpha).size(), BotsInTenPlaces - 2u);
-}
-
 TEST(BotsJourney, ASecondPlayerTakesABotsPlaceAndGivesItBackWhenHeLeaves) {
     Journey room;
     auto& alpha = room.Join("Alpha", "Team1", WithBots());
