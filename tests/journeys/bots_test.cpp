@@ -181,6 +181,56 @@ TEST(BotsJourney, OfflineTheBotsFightAsWell) {
     ExpectAGoodMatch(watch, Records(alpha));
 }
 
+TEST(BotsJourney, AHeadshotKillGivesALineSeventyFiveAndALimpBody) {
+    constexpr int SniperGun = 4;
+    Journey room;
+    auto& alpha = room.Join("Alpha", "Team1", WithBots());
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    alpha.Do("equip", {{"gun", SniperGun}});
+    std::string name;
+    for (const SceneObject& agent : alpha.All("kx_AIShooterAgent")) {
+        if (agent.Get<std::string>("AITeam") == "Team2" && !agent.Get<bool>("death")) name = agent.name;
+    }
+    ASSERT_FALSE(name.empty());
+    // It stands still, facing him, a few metres away.
+    alpha.Set("kx_AIShooterAgent", {"enabled", false}, {{"object", name}});
+    alpha.Set("NavMeshAgent", {"enabled", false}, {{"object", name}});
+    alpha.Place(Square, 0);
+    alpha.Do("place", {{"object", name}, {"position", Square + Vector3(0, 0, 5)}, {"rotation", Vector3(0, 180, 0)}});
+    room.Step(2);
+    Vector3 head;
+    for (const SceneObject& box : alpha.All("kx_AIHitBox", {{"under", name}})) {
+        if (box.Get<bool>("isHead")) head = box.position;
+    }
+    alpha.LookAt(head + Vector3(0, 0.05f, 0));
+    room.Wait(1.5);  // the rifle is drawn
+    alpha.SetKey("Mouse1", true);
+    room.Wait(0.6);
+    alpha.LookAt(head + Vector3(0, 0.05f, 0));
+    alpha.Press("Mouse0");
+    alpha.SetKey("Mouse1", false);
+    room.Wait(0.5);
+    alpha.Screenshot("headshot");
+
+    const std::vector<std::string> texts = alpha.Texts();
+    EXPECT_FALSE(std::ranges::search(texts, std::array<std::string, 2>{"Alpha", name}).empty()) << "a kill line";
+    EXPECT_EQ(ScoreboardRow(room, alpha, "Alpha").score, 75);
+    const std::vector<SceneObject> bones = alpha.All("Rigidbody", {{"under", name + " (die)"}});
+    ASSERT_FALSE(bones.empty());
+    for (const SceneObject& bone : bones) {
+        // The capsule that players bump into stays where the bot fell.
+        if (bone.path == name + " (die)") continue;
+        EXPECT_FALSE(bone.Get<bool>("kinematic")) << bone.path;
+    }
+
+    const auto isBack = [&] {
+        return std::ranges::any_of(Living(alpha), [&](const Bot& bot) { return bot.name == name; });
+    };
+    room.Wait(3.8);
+    EXPECT_FALSE(isBack());
+    EXPECT_TRUE(room.WaitUntil(isBack, 1));
+}
+
 TEST(BotsJourney, ASecondPlayerTakesABotsPlaceAndGivesItBackWhenHeLeaves) {
     Journey room;
     auto& alpha = room.Join("Alpha", "Team1", WithBots());
