@@ -227,9 +227,9 @@ void kx_LobbyUIField::HideAll() {
 }
 
 void kx_LobbyUIField::ShowPopUpWindow(const std::string& popUpName) {
-    const std::string localized = Localized(popUpName);
+    // Some callers name a pop-up by the localized text of its key.
     const PopUpWindows* found = popUpWindows.Find(
-        [&](const PopUpWindows& popUp) { return popUp.Name == popUpName || popUp.Name == localized; });
+        [&](const PopUpWindows& popUp) { return popUp.Name == popUpName || Localized(popUp.Name) == popUpName; });
     if (found) PlayIn(found->Window);
 }
 

@@ -46,7 +46,7 @@ public:
     void OfflineHome();
     void SetEnableWindow(const std::string& windowName, bool active);
     void HideAll() override;
-    /// A pop-up is found by its name or by the text of that localization key.
+    /// A pop-up is found by its name, or by the localized text of its name.
     void ShowPopUpWindow(const std::string& popUpName);
     void HidePopUpWindow(const std::string& popUpName);
     void ChangeOptionsWindow(int id);

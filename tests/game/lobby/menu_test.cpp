@@ -1,0 +1,205 @@
+#include "engine/audio/audio_listener.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/widgets.h"
+#include "game/accounts/protocol/keystile_data_base.h"
+#include "game/core/localization/localization.h"
+#include "game/core/network/property_keys.h"
+#include "game/core/settings/option_keys.h"
+#include "game/lobby/menu/lobby_field.h"
+#include "game/lobby/menu/lobby_ui_field.h"
+#include "game/lobby/rooms/room_info_field.h"
+#include "game/lobby/rooms/room_password.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using engine::Preferences;
+using online::Network;
+
+/// The game's menu, started offline, with its name window open.
+class Menu : public support::WorldTest {
+protected:
+    void OpenMenu() {
+        kx_KeystileDataBase::Instance()->ForceLoginScene = false;
+        kx_GameData::Instance()->offlineMode = true;
+        Open("OfflineMainMenu");
+        Wait(1);
+        lobby = kx_LobbyField::Instance();
+        ui = kx_LobbyUIField::Instance();
+    }
+
+    /// Confirms the name and opens the create panel.
+    void EnterAs(const std::string& name) {
+        ui->NameInput->SetTextWithoutNotify(name);
+        ui->EnterName();
+        Step(2);
+    }
+
+    /// The properties of the room that the create button makes.
+    const wire::Table& CreateRoom() {
+        ui->CreateRoom();
+        Step(2);
+        EXPECT_TRUE(Network::InRoom());
+        return Network::CurrentRoom().Properties();
+    }
+
+    bool Active(std::string_view name) {
+        const auto object = engine::FindObject(name);
+        return object && object->ActiveInHierarchy();
+    }
+
+    Ref<kx_LobbyField> lobby;
+    Ref<kx_LobbyUIField> ui;
+};
+
+TEST_F(Menu, ANewGuestNamesHimselfAndAStaffNameBehindALineBreakStillNeedsItsPassword) {
+    OpenMenu();
+    EXPECT_TRUE(Active("NameWindow"));
+    EXPECT_THAT(ui->NameInput->text, testing::MatchesRegex("Guest [0-9]+"));
+    const int number = std::stoi(ui->NameInput->text.substr(6));
+    EXPECT_TRUE(number >= 1 && number <= 9998);
+
+    kx_GameData::Instance()->GameTeam.Add({"Warden"});
+    EnterAs("War\nden");
+    EXPECT_TRUE(Active("StaffPassword")) << "the check sees the name without its line break";
+    EXPECT_EQ(lobby->CachePlayerName, "Warden");
+    EXPECT_TRUE(Network::NickName().empty() || Network::NickName() != "Warden");
+
+    EnterAs("[Clan] Kite");
+    EXPECT_EQ(ui->NameInput->text, "") << "brackets are refused";
+    EnterAs("Ki\r\nte");
+    EXPECT_FALSE(Active("NameWindow"));
+    EXPECT_EQ(lobby->playerName, "Kite");
+    EXPECT_EQ(Preferences::GetString(kx_LobbyField::UserNameKey), "Kite");
+    EXPECT_EQ(ui->currentWindow, "create room") << "offline there is no room list";
+}
+
+TEST_F(Menu, TheStoredNameIsProposedAndARememberedOneSkipsTheWindow) {
+    Preferences::SetString(kx_LobbyField::UserNameKey, "Kite");
+    OpenMenu();
+    EXPECT_EQ(ui->NameInput->text, "Kite");
+
+    Preferences::SetString(kx_LobbyField::RememberMeKey, "Kite");
+    Open("OfflineMainMenu");
+    Wait(1);
+    EXPECT_FALSE(Active("NameWindow"));
+    EXPECT_EQ(Network::NickName(), "Kite");
+
+    kx_LobbyField::Instance()->SignOut();
+    EXPECT_EQ(Network::NickName(), "") << "the next player of the device starts afresh";
+    EXPECT_EQ(Preferences::GetString(kx_LobbyField::RememberMeKey), "");
+}
+
+TEST_F(Menu, TheCreatePanelWritesAllFifteenPropertiesAsSelected) {
+    OpenMenu();
+    EnterAs("Kite");
+    ui->CreatePasswordInput->SetTextWithoutNotify("fort knox");
+    ui->ChangeRoundTime("Unlimited");
+    ui->ChangeGameMode(kx_Localization::Instance()->GetText("ctf"));
+    ui->WithBotsToggle->SetOnWithoutNotify(true);
+    ui->ChangeMaxPing(true);
+    const wire::Table& room = CreateRoom();
+
+    const std::vector<std::string> keys = {"rTr", "rGm",  "rLn", "rGpr", "rAt", "rCsn", "rG", "rFf",
+                                           "rMp", "rPsw", "rWb", "raf",  "rso", "rSm",  "mId"};
+    for (const std::string& key : keys) EXPECT_TRUE(room.Has(key)) << key;
+    EXPECT_EQ(Network::CurrentRoom().Name(), "Offline Room");
+    EXPECT_EQ(room.Get(RoomKeys::RoundTime, 0), 5999940);
+    EXPECT_EQ(room.Get(RoomKeys::Mode, ""), "CTF");
+    EXPECT_EQ(room.Get(RoomKeys::Goal, 0), 3) << "no goal chosen: the mode's first";
+    EXPECT_FALSE(room.Get(RoomKeys::WithBots, true)) << "bots only play deathmatches";
+    EXPECT_EQ(room.Get(RoomKeys::MaxPing, 0), 1000) << "the ping choice is the auto-match's";
+    EXPECT_EQ(room.Get(RoomKeys::ModId, 0), -1);
+    EXPECT_EQ(room.Get(RoomKeys::Scene, ""), "Map_v3");
+    EXPECT_EQ(room.Get(RoomKeys::MapName, ""), "Harbour");
+    EXPECT_TRUE(room.Get(RoomKeys::AutoFire, false));
+    const std::string check = room.Get(RoomKeys::Password, "");
+    EXPECT_NE(check, "fort knox");
+    EXPECT_TRUE(RoomPassword::Matches("fort knox", check));
+    EXPECT_FALSE(RoomPassword::Matches("fort box", check));
+}
+
+TEST_F(Menu, TheSelectionFollowsTheLabelsShown) {
+    OpenMenu();
+    EnterAs("Kite");
+    ui->ChangeRoundEnd("Kills");
+    EXPECT_EQ(lobby->CurrentGameGoal, 0) << "a label without a number is the mode's own goal";
+    ui->ChangeRoundEnd("75 Kills");
+    EXPECT_EQ(lobby->GetSelectedRoomGoal(), 75);
+    ui->ChangeMaxPlayer("8 Players");
+    EXPECT_EQ(lobby->players, 1);
+    ui->ChangeMaxPing(false);
+    EXPECT_EQ(ui->PingText->text, "800 ms") << "backwards from the first wraps to the last";
+
+    kx_Localization::Instance()->SetLanguage(1);
+    ui->ChangeGameMode(kx_Localization::Instance()->GetText("elim"));
+    EXPECT_EQ(lobby->GetSelectedGameMode().gameMode, GameMode::ELIM) << "the label is compared in its own language";
+    kx_Localization::Instance()->SetLanguage(0);
+
+    ui->ChangeMap("Nowhere");
+    EXPECT_EQ(lobby->CurrentScene, -1);
+    ui->CreateRoom();
+    Step(2);
+    EXPECT_FALSE(Network::InRoom()) << "an unknown map makes no room";
+    ui->ChangeMap("Harbour");
+    EXPECT_FALSE(lobby->CustomScene);
+    EXPECT_EQ(lobby->CurrentScene, 0);
+}
+
+TEST_F(Menu, OptionsAreStoredAsTheMatchReadsThem) {
+    Preferences::SetFloat(OptionKeys::Volume, 40);
+    Preferences::SetInt("Kick", 1);
+    OpenMenu();
+    EXPECT_FLOAT_EQ(ui->m_volume, 0.4f) << "a percentage is read as one";
+    EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.4f);
+    EXPECT_TRUE(Active("Kicked"));
+    EXPECT_EQ(Preferences::GetInt("Kick"), 0);
+
+    ui->ChangeVolume(70);
+    ui->ChangeWeaponFov(62.7f);
+    ui->Save();
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(OptionKeys::Volume), 0.7f);
+    EXPECT_EQ(Preferences::GetInt(OptionKeys::WeaponFov), 62);
+}
+
+TEST_F(Menu, WindowsChangeOnceAndPopUpsAreFoundByNameOrLocalizedText) {
+    OpenMenu();
+    EnterAs("Kite");
+    ui->ChangeWindow("options");
+    EXPECT_TRUE(Active("Options"));
+    EXPECT_FALSE(Active("CreateRoom"));
+    EXPECT_TRUE(Active("TopBar")) << "persistent";
+    ui->ChangeWindow("nowhere");
+    EXPECT_EQ(ui->currentWindow, "options");
+    ui->ShowPopUpWindow("pingtoohigh");
+    EXPECT_TRUE(Active("PingTooHigh"));
+    ui->HidePopUpWindow("pingtoohigh");
+    ui->ShowPopUpWindow(kx_Localization::Instance()->GetText("errormodupdate"));
+    EXPECT_TRUE(Active("UpdateFailed"));
+}
+
+TEST_F(Menu, ThePhoneNameOpensTheSameMenu) {
+    kx_KeystileDataBase::Instance()->ForceLoginScene = false;
+    Open("Mobile Menu");
+    EXPECT_TRUE(kx_LobbyField::Instance());
+    EXPECT_TRUE(kx_LobbyUIField::Instance());
+}
+
+TEST(MenuRegions, TheDropdownSkipsNone) {
+    EXPECT_EQ(kx_LobbyField::RegionOfDropdown(3), ServerRegionCode::ussc);
+    EXPECT_EQ(kx_LobbyField::RegionOfDropdown(4), ServerRegionCode::eu);
+    EXPECT_EQ(kx_LobbyField::RegionOfDropdown(14), ServerRegionCode::za);
+    EXPECT_EQ(kx_LobbyField::DropdownOfRegion(ServerRegionCode::eu), 4);
+    EXPECT_EQ(kx_LobbyField::DropdownOfRegion(ServerRegionCode::ussc), 3);
+}
+
+TEST(MenuRooms, APasswordIsKeptAsASaltedHash) {
+    EXPECT_EQ(RoomPassword::CheckValue(""), "");
+    const std::string first = RoomPassword::CheckValue("pass"), second = RoomPassword::CheckValue("pass");
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(RoomPassword::Matches("pass", first) && RoomPassword::Matches("pass", second));
+    EXPECT_FALSE(RoomPassword::Matches("", first));
+    EXPECT_FALSE(RoomPassword::Matches("pass", "pass"));
+}
+
+}  // namespace
