@@ -63,6 +63,32 @@ TEST(Rounds, ATieAtTheBellHasNoWinnerAndTheNextRoundGetsItsFullTime) {
     }
 }
 
+TEST(Rounds, OneWhoComesDuringTheEndCountdownSeesItOutAndPlaysTheNextRound) {
+    Journey room;
+    auto& alpha = room.Join("Alpha", "Team1", ProvingGround({{"rG", 1}}));
+    auto& bravo = room.Join("Bravo", "Team2");
+    ASSERT_TRUE(WaitForClock(room, bravo));
+    ASSERT_TRUE(ShootDead(room, alpha, bravo));
+    ASSERT_TRUE(alpha.WaitToSee("DELTA WON", 1));
+    room.Wait(3);
+    auto& charlie = room.Join("Charlie", "None");
+    EXPECT_TRUE(charlie.WaitToSee("DELTA WON", 1));
+    room.Wait(3.5);
+    charlie.Screenshot("late_in_the_end_countdown");
+    EXPECT_FALSE(charlie.IsSpawned());
+    EXPECT_TRUE(charlie.Shows("Alpha")) << "on the scoreboard";
+    EXPECT_EQ(charlie.All("kx_RoomCamera", {{"active", true}}).size(), 1u) << "the room is on show";
+
+    ASSERT_TRUE(room.WaitUntil([&] { return !charlie.Shows("WON"); }, 10));
+    for (Client* player : {&alpha, &bravo, &charlie}) EXPECT_FALSE(player->Shows("WON")) << player->Name();
+    room.Wait(0.5);
+    JoinAgain(room, charlie, "JoinTeam1");
+    JoinAgain(room, bravo, "JoinTeam2");
+    EXPECT_EQ(ScoreboardRow(room, alpha, "Charlie"), (ScoreRow{0, 0, 0}));
+    ASSERT_TRUE(ShootDead(room, charlie, bravo));
+    EXPECT_TRUE(bravo.WaitToSee("DELTA WON", 1));
+}
+
 TEST(Rounds, AGameOfOneMatchEndsWithItsResults) {
     Journey room;
     auto& alpha = room.Join("Alpha", "Team1", ProvingGround({{"rG", 1}, {"rGpr", OneMatch}}));

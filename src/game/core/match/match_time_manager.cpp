@@ -82,6 +82,8 @@ void kx_MatchTimeManager::OnStart() {
 void kx_MatchTimeManager::Init() {
     const auto manager = kx_GameManager::Instance();
     if (manager->GameMatchState == MatchState::Waiting) return manager->ShowWaitingText();
+    // One who comes during the end countdown sees it out with the others, and takes part from the next round on.
+    if (manager->GameMatchState == MatchState::Finishing && !Network::IsMasterClient()) return FinishRound();
     if (useCountDown) return StartCountDown();
     SetTimeState(RoomTimeState::Started, true);
     GetTime(true);

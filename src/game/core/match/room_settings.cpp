@@ -73,7 +73,10 @@ void kx_RoomSettings::GetRoomInfo() {
 
 void kx_RoomSettings::SelectTeamAutomatically() {
     if (!isRoomReady()) return;
-    kx_UIReferences::Instance()->AutoTeam(false);
+    const auto hud = kx_UIReferences::Instance();
+    // One who came during the end countdown chooses with the others when the next round begins.
+    if (kx_MatchTimeManager::Instance()->isFinish) return hud->AutoTeamUI->SetActive(false);
+    hud->AutoTeam(false);
     // As if he had pressed the button of that team.
     kx_RoomMenu::Instance()->JoinTeam(static_cast<int>(isOneTeamMode() ? Team::All : SmallerTeam()));
 }
