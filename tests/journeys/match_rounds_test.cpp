@@ -70,22 +70,27 @@ TEST(Rounds, OneWhoComesDuringTheEndCountdownSeesItOutAndPlaysTheNextRound) {
     ASSERT_TRUE(WaitForClock(room, bravo));
     ASSERT_TRUE(ShootDead(room, alpha, bravo));
     ASSERT_TRUE(alpha.WaitToSee("DELTA WON", 1));
-    room.Wait(3);
+    room.Wait(2);
+    // One whose team the game chooses, and one who brings his own from the waiting room.
     auto& charlie = room.Join("Charlie", "None");
-    EXPECT_TRUE(charlie.WaitToSee("DELTA WON", 1));
+    auto& dingo = room.Join("Dingo", "Team2");
     room.Wait(3.5);
-    charlie.Screenshot("late_in_the_end_countdown");
-    EXPECT_FALSE(charlie.IsSpawned());
-    EXPECT_TRUE(charlie.Shows("Alpha")) << "on the scoreboard";
-    EXPECT_EQ(charlie.All("kx_RoomCamera", {{"active", true}}).size(), 1u) << "the room is on show";
+    dingo.Screenshot("late_in_the_end_countdown");
+    for (Client* late : {&charlie, &dingo}) {
+        SCOPED_TRACE(late->Name());
+        EXPECT_TRUE(late->Shows("DELTA WON"));
+        EXPECT_FALSE(late->IsSpawned());
+        EXPECT_TRUE(late->Shows("Alpha")) << "on the scoreboard";
+        EXPECT_EQ(late->All("kx_RoomCamera", {{"active", true}}).size(), 1u) << "the room is on show";
+    }
 
-    ASSERT_TRUE(room.WaitUntil([&] { return !charlie.Shows("WON"); }, 10));
-    for (Client* player : {&alpha, &bravo, &charlie}) EXPECT_FALSE(player->Shows("WON")) << player->Name();
+    ASSERT_TRUE(room.WaitUntil([&] { return !charlie.Shows("WON") && !dingo.Shows("WON"); }, 10));
+    for (Client* player : {&alpha, &bravo, &charlie, &dingo}) EXPECT_FALSE(player->Shows("WON")) << player->Name();
     room.Wait(0.5);
     JoinAgain(room, charlie, "JoinTeam1");
-    JoinAgain(room, bravo, "JoinTeam2");
+    JoinAgain(room, dingo, "JoinTeam2");
     EXPECT_EQ(ScoreboardRow(room, alpha, "Charlie"), (ScoreRow{0, 0, 0}));
-    ASSERT_TRUE(ShootDead(room, charlie, bravo));
+    ASSERT_TRUE(ShootDead(room, charlie, dingo));
     EXPECT_TRUE(bravo.WaitToSee("DELTA WON", 1));
 }
 

@@ -1,4 +1,5 @@
 #include "game/core/match/game_manager.h"
+#include "game/core/match/match_time_manager.h"
 #include "game/core/network/extensions.h"
 #include "game/core/network/realtime_network.h"
 #include "tests/pilot/pilot.h"
@@ -95,7 +96,12 @@ Answer Join(const Node& request) {
     if (!engine::SceneExists(map)) throw std::runtime_error("the room's map is unknown");
     engine::LoadScene(map);
     Step(2);
-    if (team != "None") doorman.Await([] { return kx_GameManager::Joined; }, "the spawn");
+    // During the end countdown nobody spawns until the next round.
+    const auto spawnedOrWaits = [] {
+        const auto timer = kx_MatchTimeManager::Instance();
+        return kx_GameManager::Joined || (timer && timer->isFinish);
+    };
+    if (team != "None") doorman.Await(spawnedOrWaits, "the spawn");
     return {};
 }
 

@@ -21,10 +21,12 @@ bool kx_GameManager::SpawnPlayer(Team team) {
     if (team == Team::Team2 && ReconSpawnPoint.empty() && !DeltaSpawnPoint.empty()) team = Team::Team1;
     if (team == Team::Team1 && DeltaSpawnPoint.empty() && !ReconSpawnPoint.empty()) team = Team::Team2;
 
+    const bool hadBody = static_cast<bool>(LocalPlayer);
     Network::Destroy(LocalPlayer);
     if (GameFinish) {
         kx_UIReferences::Instance()->HideMobileUI(true);
-        kx_RoomCamera::Instance()->SetActive(false);
+        // A dead player's kill camera goes on showing him; one who has only just come sees the room.
+        if (hadBody) kx_RoomCamera::Instance()->SetActive(false);
         return false;
     }
     // Before the property: offline its callback comes at once, and may start a match that asks for this.
@@ -78,6 +80,8 @@ void kx_GameManager::AfterSpawnSetup() {
 }
 
 void kx_GameManager::SpawnPlayerWithCurrentTeam() {
+    // In the end countdown he watches with the others, and joins when the next round offers the teams.
+    if (GameFinish) return;
     // His team is settled, which takes the HUD out of its opening state.
     kx_UIReferences::Instance()->AutoTeam(false);
     SpawnPlayer(kx_Extensions::GetPlayerTeam(Network::LocalPlayer()));
