@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/physics.h"
+#include "game/bots/ai_manager.h"
+#include "game/bots/cover_points.h"
 #include "game/core/network/realtime_network.h"
 #include "game/core/settings/game_data.h"
 #include "game/core/spawning/spawn_point.h"
@@ -71,6 +74,12 @@ TEST_P(Maps, SpawnAreasAreFreeAndJoinedToEachOtherAndToTheObjectives) {
         ASSERT_NE(part, everything.end()) << name;
         EXPECT_TRUE(CanWalkTo((*part)->Self().Position(), 0.4f)) << name;
     }
+}
+
+TEST_P(Maps, CarriesTheBotsAndTheGroundThatTheyWalk) {
+    EXPECT_TRUE(kx_AIMananger::Instance());
+    EXPECT_TRUE(engine::Singleton<kx_AICovertPointManager>());
+    EXPECT_FALSE(engine::FindAll<engine::NavMeshSurface>().empty());
 }
 
 TEST_P(Maps, TheTeamsCannotSeeEachOtherFromTheirSpawns) {
