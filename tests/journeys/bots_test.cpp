@@ -244,6 +244,7 @@ TEST(BotsJourney, ASecondPlayerTakesABotsPlaceAndGivesItBackWhenHeLeaves) {
 
     // Only the master's copies aim and fire; Bravo's follow them and replay their shots.
     const Watch watch = WatchBots(room, bravo, 40, Never, Square);
+    bravo.Screenshot("second_player");
     EXPECT_GE(watch.spread, 20);
     EXPECT_GT(bravo.Heard("fire"), 0);
     for (const Bot& bot : Living(bravo)) {
@@ -271,6 +272,7 @@ TEST(BotsJourney, WhenTheMasterQuitsTheBotsFightOnUnderTheNext) {
     const Watch watch = WatchBots(room, bravo, 30);
     EXPECT_THAT(watch.stuck, testing::IsEmpty());
     EXPECT_GT(watch.spread, 20);
+    bravo.Screenshot("new_master");
 
     // One who falls under the new master comes back.
     std::string fallen;
