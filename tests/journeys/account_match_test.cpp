@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "server/accounts/account_service.h"
 #include "server/server.h"
 #include "tests/journeys/harness/accounts.h"
@@ -22,13 +24,24 @@ TEST(AccountMatch, AFinishedMatchIsAddedToTheAccountOnceAndAGuestSavesNothing) {
     const double began = room.Now();
     alpha.Join("Team1", ProvingGround({{"rG", 1}, {"rGpr", "OneMatch"}}));
     guest.Join("Team2");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 20));
+    const double spawned = room.Now();
     ASSERT_TRUE(WaitForClock(room, guest));
     ASSERT_TRUE(ShootDead(room, alpha, guest));
-    const double played = room.Now() - began;
+    const double played = room.Now() - began, alive = room.Now() - spawned;
     EXPECT_TRUE(alpha.WaitToSee("LEVEL REACHED", 2));
     room.Wait(0.5);
     alpha.Screenshot("level_up");
     ASSERT_TRUE(alpha.WaitToSee("BACK TO LOBBY", 15));
+    // The results count the time from the first spawn, three points a second.
+    const std::regex timeLine(R"(TIME PLAYED (\d\d):(\d\d) \+(\d+))");
+    std::smatch time;
+    const std::vector<std::string> texts = alpha.Texts();
+    ASSERT_TRUE(
+        std::ranges::any_of(texts, [&](const std::string& text) { return std::regex_match(text, time, timeLine); }));
+    const int aliveSeconds = std::stoi(time[1]) * 60 + std::stoi(time[2]), timeScore = std::stoi(time[3]);
+    EXPECT_NEAR(aliveSeconds, alive, 3);
+    EXPECT_EQ(timeScore, 3 * aliveSeconds);
     alpha.Click("BACK TO LOBBY");
     ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
 
@@ -37,8 +50,10 @@ TEST(AccountMatch, AFinishedMatchIsAddedToTheAccountOnceAndAGuestSavesNothing) {
     const int seconds = AccountFigure(alpha, "PlayTime"), gained = AccountFigure(alpha, "Score") - 480;
     EXPECT_EQ(AccountFigure(alpha, "Kills"), 1);
     EXPECT_EQ(AccountFigure(alpha, "Deaths"), 0);
+    // The account's play time runs from the in-match menu's creation, before the spawn.
     EXPECT_NEAR(seconds, played, 2);
-    EXPECT_NEAR(gained, 50 + 100 + 3 * played, 8) << "the kill, the win and the time";
+    EXPECT_GT(seconds, aliveSeconds);
+    EXPECT_EQ(gained, 50 + 100 + timeScore) << "the kill, the win and the time alive";
     EXPECT_EQ(AccountFigure(alpha, "Coins"), 1000 + gained / 100);
     EXPECT_EQ(AccountFigure(guest, "Deaths"), 0);
 }
