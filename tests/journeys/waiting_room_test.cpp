@@ -4,29 +4,44 @@ namespace {
 
 using namespace journey;
 
-/// A second built-in map, so that the master has one to change to.
-void OfferTwoMaps(Client& player) {
+/// From the login screen, as a guest, into the plain menu's room list.
+Client& EnterPlainMenu(Journey& room, const std::string& name) {
+    Client& player = room.Start(name);
+    player.Do("set", {{"asset", "LoginSettings"}, {"field", "OnLoginLoadLevel"}, {"value", "PlainMenu"}});
+    player.Do("set", {{"asset", "GameData"}, {"field", "MainMenuScene"}, {"value", "PlainMenu"}});
+    // A second built-in map, so that the master has one to change to.
     player.Do(
         "set",
         {{"asset", "GameData"},
          {"field", "AllScenes"},
          {"value", Node::Sequence({ToNode({{"ShowName", "Harbour"}, {"RealSceneName", "Map_v3"}}),
                                    ToNode({{"ShowName", "Proving Ground"}, {"RealSceneName", "ProvingGround"}})})}});
-}
-
-Client& EnterFromPlainMenu(Journey& room, const std::string& name) {
-    Client& player = room.Start(name, {"--empty"});
-    OfferTwoMaps(player);
-    player.Do("load", {{"scene", "PlainMenu"}});
-    player.Do("enter", {{"name", name}, {"room", "Lounge"}, {"limit", 8}, {"properties", ToNode({{"rGm", "FFA"}})}});
+    room.Wait(2);
+    player.ClickObject("Guest");
+    EXPECT_TRUE(player.WaitForScene("PlainMenu"));
+    EXPECT_TRUE(player.WaitToSee("CHOOSE YOUR NAME"));
+    player.Fill("NameField", name);
+    player.ClickObject("ConfirmPlainName");
+    EXPECT_TRUE(player.WaitToSee("ROOMS"));
+    room.Wait(2.5);
     return player;
 }
 
 TEST(WaitingRoom, PlayersGatherMarkReadyAndTheMasterSetsUpAndStarts) {
     Journey room;
-    auto& alpha = EnterFromPlainMenu(room, "Alpha");
+    auto& alpha = EnterPlainMenu(room, "Alpha");
+    alpha.ClickObject("ToCreateRoom");
+    alpha.Fill("NewRoomName", "Lounge");
+    alpha.ClickObject("ModeChoice/Next");
+    EXPECT_TRUE(alpha.Shows("Free For All"));
+    alpha.ClickObject("SizeChoice/Next");
+    alpha.ClickObject("CreatePlainRoom");
     ASSERT_TRUE(alpha.WaitToSee("1 PLAYERS (8 MAX)"));
-    auto& bravo = EnterFromPlainMenu(room, "Bravo");
+
+    auto& bravo = EnterPlainMenu(room, "Bravo");
+    ASSERT_TRUE(bravo.WaitToSee("Lounge"));
+    bravo.Screenshot("plain_menu");
+    bravo.ClickObject("JoinListedRoom");
     for (Client* player : {&alpha, &bravo}) {
         EXPECT_TRUE(player->WaitToSee("2 PLAYERS (8 MAX)"));
         EXPECT_TRUE(player->Shows("FREE FOR ALL"));
@@ -36,12 +51,12 @@ TEST(WaitingRoom, PlayersGatherMarkReadyAndTheMasterSetsUpAndStarts) {
 
     bravo.Click("READY");
     EXPECT_TRUE(bravo.WaitToSee("CANCEL"));
+    EXPECT_TRUE(alpha.WaitToSee("READY"));
     room.Wait(0.5);
     alpha.Screenshot("waiting_room");
 
     alpha.ClickObject("RoomSettings");
     alpha.ClickObject("MapStep/Next");
-    alpha.ClickObject("ModeStep/Next");
     alpha.ClickObject("ModeStep/Previous");
     alpha.ClickObject("ConfirmSettings");
     for (Client* player : {&alpha, &bravo}) {
@@ -52,7 +67,10 @@ TEST(WaitingRoom, PlayersGatherMarkReadyAndTheMasterSetsUpAndStarts) {
     alpha.Screenshot("waiting_room_teams");
     for (Client* player : {&alpha, &bravo}) {
         const auto texts = player->Texts();
-        const auto at = [&](const std::string& text) { return std::ranges::find(texts, text) - texts.begin(); };
+        // The last of each: the name shows in the menu's bar too.
+        const auto at = [&](const std::string& text) {
+            return texts.rend() - std::ranges::find(texts.rbegin(), texts.rend(), text);
+        };
         EXPECT_LT(at("TEAM 1"), at("Alpha")) << "the mode's change gave the players a team each";
         EXPECT_LT(at("Alpha"), at("TEAM 2"));
         EXPECT_LT(at("TEAM 2"), at("Bravo"));

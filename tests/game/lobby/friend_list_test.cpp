@@ -3,7 +3,8 @@
 #include "engine/ui/widgets.h"
 #include "game/core/settings/game_data.h"
 #include "game/lobby/friends/friend_list_ui.h"
-#include "tests/support/world_test.h"
+#include "game/lobby/plain/lobby.h"
+#include "tests/game/lobby/plain_menu.h"
 
 namespace {
 
@@ -12,12 +13,12 @@ using online::Network;
 using testing::ElementsAre;
 
 /// A guest "Alpha" in the plain menu, offline and outside rooms.
-class FriendListTest : public support::WorldTest {
+class FriendListTest : public PlainMenuTest {
 protected:
     void SetUp() override {
-        Network::SetNickName("Alpha");
-        Network::SetOfflineMode(true);
-        Open("PlainMenu");
+        OpenPlainMenu();
+        kx_LobbyUI::Instance()->ChangeWindow("home");
+        Step();
     }
 
     static kx_FriendList& Friends() { return *kx_FriendList::Instance(); }

@@ -4,7 +4,7 @@
 #include "game/core/network/property_keys.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/waiting_room/waiting_room_pro.h"
-#include "tests/game/core/offline_room.h"
+#include "tests/game/lobby/plain_menu.h"
 
 namespace {
 
@@ -12,12 +12,11 @@ using online::Network;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The plain menu with an offline room, in which the player is master. The room does not move on to its map.
-class WaitingRoomTest : public OfflineRoomTest {
+/// The plain menu's waiting room, in an offline room of which the player is master.
+class WaitingRoomTest : public PlainMenuTest {
 protected:
     void SetUp() override {
-        Open("PlainMenu");
-        kx_GameData::Instance()->lobbyJoinMethod = LobbyJoinMethod::DirectToMap;
+        OpenPlainMenu(false);
         RoomProperties room;
         room.gameMode = GameMode::FFA;
         EnterRoom(room);

@@ -44,6 +44,10 @@ bool kx_FriendList::UsesAccount() const {
 
 void kx_FriendList::OnCreate() {
     if (!FriendUI) FriendUI = engine::FindFirst<kx_FriendListUI>(engine::Inactive::Include);
+}
+
+// The menu may hide the list's window while the player is in a room, and show it again in the lobby.
+void kx_FriendList::OnEnable() {
     Network::AddCallbackTarget(*this);
     if (!Network::IsConnected()) return;
     GetFriendsStore();

@@ -15,7 +15,7 @@ public:
     static constexpr char splitChar = '/';
 
     static void Describe(engine::Type<kx_FriendList>& type);
-    static Ref<kx_FriendList> Instance() { return engine::Singleton<kx_FriendList>(); }
+    static Ref<kx_FriendList> Instance() { return engine::Singleton<kx_FriendList>(engine::Inactive::Include); }
 
     /// The name typed into the field, with the checks that the menu makes.
     void AddFriend(engine::InputField& field);
@@ -43,6 +43,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnJoinedLobby() override;
     void OnJoinedRoom() override { CancelInvoke(); }

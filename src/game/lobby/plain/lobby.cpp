@@ -1,10 +1,46 @@
 #include "game/lobby/plain/lobby.h"
 
+#include "engine/animation/animator.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/widgets.h"
+#include "game/accounts/protocol/data_base_utils.h"
+#include "game/accounts/protocol/keystile_data_base.h"
+#include "game/accounts/session/data_base.h"
 #include "game/core/localization/localization.h"
+#include "game/core/network/extensions.h"
+#include "game/core/network/realtime_network.h"
+#include "game/core/network/room_properties.h"
+#include "game/core/utility/utility_helper.h"
+#include "game/lobby/chat/lobby_chat.h"
+#include "game/lobby/menu/lobby_field.h"
+#include "game/lobby/plain/room_info.h"
+#include "game/lobby/rooms/room_password.h"
+
+using engine::Preferences;
+using online::Network;
+
+namespace {
+
+constexpr int RoomNumberStart = 10, RoomNumberEnd = 999, AutoMatchNumberEnd = 9999, AutoMatchNameLetters = 2;
+constexpr int OfficialMaxPing = 200, ConnectingText = 40;
+constexpr float NameDelaySeconds = 0.5f, OpeningFadeSeconds = 1.0f, OpeningLoadingSeconds = 2.0f;
+constexpr float CreateFadeSeconds = 0.33f, JoinFadeSeconds = 1.0f, LobbyLoadingSeconds = 2.0f;
+
+bool TakesBots(GameMode mode) {
+    return mode == GameMode::TDM || mode == GameMode::FFA;
+}
+
+/// The plain menu plays built-in maps only, so its rooms carry no shared-level package.
+online::RoomOptions WithoutPackage(const RoomProperties& room) {
+    online::RoomOptions options = room.ToRoomOptions();
+    options.properties.Remove(RoomKeys::ModId);
+    std::erase(options.lobbyKeys, std::string(RoomKeys::ModId));
+    return options;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(kx_Lobby);
-REGISTER_COMPONENT(kx_LobbyUI);
 
 int StepOption(int index, int count, bool next) {
     if (count <= 0) return index;
@@ -14,23 +50,30 @@ int StepOption(int index, int count, bool next) {
 }
 
 void kx_Lobby::Describe(engine::Type<kx_Lobby>& type) {
-    type.Field("RoomNamePrefix", &kx_Lobby::RoomNamePrefix)
+    type.Field("Passive", &kx_Lobby::Passive)
+        .Field("RoomNamePrefix", &kx_Lobby::RoomNamePrefix)
         .Field("PlayerNamePrefix", &kx_Lobby::PlayerNamePrefix)
         .Field("maxPlayers", &kx_Lobby::maxPlayers)
         .Field("RoomTime", &kx_Lobby::RoomTime)
         .Field("MaxPing", &kx_Lobby::MaxPing)
+        .Field("Chat", &kx_Lobby::Chat)
         .Field("players", &kx_Lobby::players, engine::Transient)
         .Field("r_Time", &kx_Lobby::r_Time, engine::Transient)
         .Field("CurrentGameGoal", &kx_Lobby::CurrentGameGoal, engine::Transient)
         .Field("CurrentGameMode", &kx_Lobby::CurrentGameMode, engine::Transient)
         .Field("CurrentScene", &kx_Lobby::CurrentScene, engine::Transient)
-        .Field("FriendlyFire", &kx_Lobby::FriendlyFire);
+        .Field("CurrentMaxPing", &kx_Lobby::CurrentMaxPing, engine::Transient)
+        .Field("FriendlyFire", &kx_Lobby::FriendlyFire)
+        .Field("GamePerRounds", &kx_Lobby::GamePerRounds)
+        .Field("Autofire", &kx_Lobby::Autofire)
+        .Field("hostName", &kx_Lobby::hostName, engine::Transient);
 }
 
 void kx_Lobby::SetUpGameModes() {
     GameModes.clear();
     for (const auto& mode : kx_GameData::Instance()->gameModes)
         if (mode.isEnabled) GameModes.Add(mode);
+    CurrentGameMode = std::clamp(CurrentGameMode, 0, std::max(0, GameModes.Count() - 1));
 }
 
 std::string kx_Lobby::GetSelectedGoalFullName() {
@@ -39,56 +82,342 @@ std::string kx_Lobby::GetSelectedGoalFullName() {
     return goal >= 1 ? engine::Format("{0} {1}", goal, mode.GoalName) : mode.GoalName;
 }
 
-void kx_Lobby::JoinByName(const std::string& roomName) {
-    online::Network::JoinRoom(roomName);
-}
-
-void kx_LobbyUI::Describe(engine::Type<kx_LobbyUI>& type) {
-    type.Field("WithBotsToggle", &kx_LobbyUI::WithBotsToggle)
-        .Field("Windows", &kx_LobbyUI::Windows)
-        .Field("LoadingScreen", &kx_LobbyUI::LoadingScreen, engine::Required)
-        .Field("LoadingScreenText", &kx_LobbyUI::LoadingScreenText, engine::Required)
-        .Field("DisconnectCauseUI", &kx_LobbyUI::DisconnectCauseUI, engine::Required)
-        .Field("DisconnectCauseText", &kx_LobbyUI::DisconnectCauseText, engine::Required)
-        .Field("BlackScreen", &kx_LobbyUI::BlackScreen, engine::Required)
-        .Field("FadeCurve", &kx_LobbyUI::FadeCurve);
-}
-
-void kx_LobbyUI::HideAll() {
-    for (const auto& window : Windows)
-        if (window) window->SetActive(false);
-}
-
-void kx_LobbyUI::ShowLoadingScreen(const std::string& text) {
-    LoadingScreen->SetActive(true);
-    LoadingScreenText->text = text;
-}
-
-void kx_LobbyUI::SetLoadingScreenText(const std::string& text) {
-    LoadingScreenText->text = text;
-}
-
-// Text 41 holds the reason's place and "\n" where its lines break.
-void kx_LobbyUI::ShowJoinFailure(const std::string& message) {
-    const std::string text = engine::Replace(kx_Localization::Instance()->GetText(41), "\\n", "\n");
-    DisconnectCauseText->text = engine::Format(text, engine::EscapeRichText(message));
-    DisconnectCauseUI->SetActive(true);
-}
-
-engine::RoutineHandle kx_LobbyUI::DoBlackFade(bool fadeIn, float seconds) {
-    fade_.Stop();
-    fade_ = StartRoutine(BlackFade(fadeIn, seconds));
-    return fade_;
-}
-
-Routine kx_LobbyUI::BlackFade(bool fadeIn, float seconds) {
-    Object& layer = BlackScreen->Self();
-    if (fadeIn) layer.SetActive(true);
-    const float from = BlackScreen->alpha, to = fadeIn ? 1.0f : 0.0f;
-    for (float passed = 0.0f; passed < seconds; passed += Time::Delta()) {
-        BlackScreen->alpha = engine::Lerp(from, to, FadeCurve.Evaluate(passed / seconds));
-        co_await engine::NextFrame();
+void kx_Lobby::OnCreate() {
+    SetUpGameModes();
+    if (Passive) return;
+    if (!kx_DataBase::Instance() && kx_KeystileDataBase::Instance()->ForceLoginScene) {
+        kx_DataBaseUtils::LoadLevel("Login");
+        return SetEnabled(false);
     }
-    BlackScreen->alpha = to;
-    if (!fadeIn) layer.SetActive(false);
+    Network::SetOfflineMode(kx_GameData::Instance()->offlineMode);
+    Network::AddCallbackTarget(*this);
+    Network::SetMessageQueueRunning(true);
+    kx_RealtimeNetwork::Ensure();
+    kx_UtilityHelper::BlockCursorForUser = false;
+    kx_UtilityHelper::LockCursor(false);
+}
+
+void kx_Lobby::OnStart() {
+    if (Passive) return;
+    kx_LobbyUI::Instance()->InitialSetup();
+    StartRoutine(Opening());
+}
+
+void kx_Lobby::OnDisable() {
+    Network::RemoveCallbackTarget(*this);
+}
+
+void kx_Lobby::OnFrame() {
+    if (Passive || !Network::IsConnected()) return;
+    const auto ui = kx_LobbyUI::Instance();
+    if (ui->PlayerNameText) ui->PlayerNameText->text = engine::EscapeRichText(Network::NickName());
+}
+
+Routine kx_Lobby::Opening() {
+    const auto ui = kx_LobbyUI::Instance();
+    ui->ShowLoadingScreen(kx_Localization::Instance()->GetText("loadlocalcon"));
+    if (!kx_GameData::isDataCached) {
+        co_await kx_GameData::AsyncLoadData();
+        co_await engine::EndOfFrame();
+    }
+    SetUpGameModes();
+    ui->FullSetUp();
+    co_await engine::Seconds(NameDelaySeconds);
+    co_await ui->DoBlackFade(false, OpeningFadeSeconds).Finished();
+    co_await LoadingScreenFor(true, OpeningLoadingSeconds);
+    GetPlayerName();
+}
+
+void kx_Lobby::ShowLoadingScreen(bool autoHide, float showTime) {
+    loading_.Stop();
+    loading_ = StartRoutine(LoadingScreenFor(autoHide, showTime));
+}
+
+Routine kx_Lobby::LoadingScreenFor(bool autoHide, float showTime) {
+    const auto ui = kx_LobbyUI::Instance();
+    ui->LoadingScreen->SetActive(true);
+    if (const auto animator = ui->LoadingScreen->GetComponent<engine::Animator>()) {
+        animator->SetBool("show", true);
+        animator->Play("show", 0, 0.0f);
+    }
+    if (!autoHide) co_return;
+    co_await engine::Seconds(showTime);
+    ui->LoadingScreen->SetActive(false);
+}
+
+// Names and rooms.
+
+void kx_Lobby::GetPlayerName() {
+    if (!Network::NickName().empty()) {
+        playerName = Network::NickName();
+        return GoToMainMenu();
+    }
+    const auto session = kx_DataBase::SignedIn();
+    if (!session) return GeneratePlayerName();
+    playerName = session->LocalUser.NickName;
+    Network::SetNickName(playerName);
+    GoToMainMenu();
+}
+
+void kx_Lobby::GeneratePlayerName() {
+    const std::string generated = engine::Format(PlayerNamePrefix, engine::Random().Range(1, AutoMatchNumberEnd));
+    const bool remembered =
+        kx_GameData::Instance()->RememberPlayerName && Preferences::HasKey(kx_LobbyField::UserNameKey);
+    playerName = remembered ? Preferences::GetString(kx_LobbyField::UserNameKey, generated) : generated;
+    const auto ui = kx_LobbyUI::Instance();
+    if (ui->PlayerNameField) ui->PlayerNameField->SetTextWithoutNotify(playerName);
+    ui->ChangeWindow("player name");
+}
+
+void kx_Lobby::SetPlayerName(const std::string& name) {
+    playerName = kx_LobbyField::WithoutLineBreaks(name);
+    Preferences::SetString(kx_LobbyField::UserNameKey, playerName);
+    Network::SetNickName(playerName);
+    if (kx_GameData::Instance()->offlineMode) return GoToMainMenu();
+    ConnectRealtime();
+}
+
+void kx_Lobby::EnterPassword(const std::string& password, std::function<void(bool)> answer) {
+    const std::string name = CachePlayerName;
+    kx_GameData::Instance()->CheckPasswordUse(name, password,
+                                              [this, life = Life(), name, answer = std::move(answer)](bool confirmed) {
+                                                  if (!life.Alive()) return;
+                                                  if (confirmed) SetPlayerName(name);
+                                                  answer(confirmed);
+                                              });
+}
+
+void kx_Lobby::ConnectRealtime() {
+    if (Network::IsConnected()) return GoToMainMenu();
+    Network::SetUserId(Network::NickName());
+    Network::SetGameVersion(kx_GameData::Instance()->GameVersion);
+    Network::Connect();
+    kx_LobbyUI::Instance()->ShowLoadingScreen(kx_Localization::Instance()->GetText(ConnectingText));
+}
+
+void kx_Lobby::GoToMainMenu() {
+    if (Network::OfflineMode()) return kx_LobbyUI::Instance()->OfflineHome();
+    if (!Network::IsConnected()) return ConnectRealtime();
+    if (Network::InLobby()) {
+        OnJoinedLobby();
+    } else if (Network::IsConnectedAndReady()) {
+        Network::JoinLobby();
+    }
+}
+
+void kx_Lobby::ResetValues() {
+    hostName = engine::Format(RoomNamePrefix, engine::Random().Range(RoomNumberStart, RoomNumberEnd));
+    if (const auto field = kx_LobbyUI::Instance()->RoomNameField) field->SetTextWithoutNotify(hostName);
+    Network::SetMessageQueueRunning(true);
+}
+
+void kx_Lobby::ConnectLobbyChat() const {
+    const auto data = kx_GameData::Instance();
+    if (Chat && !Chat->IsChatConnected() && data->UseLobbyChat) Chat->Connect(data->GameVersion);
+}
+
+void kx_Lobby::DisconnectLobbyChat() const {
+    if (Chat && Chat->IsChatConnected()) Chat->Disconnect();
+}
+
+// The next player of this device must not play under the signed-out account's name.
+void kx_Lobby::SignOut() {
+    Preferences::SetString(kx_LobbyField::RememberMeKey, "");
+    kx_KeystileDataBase::Instance()->rememberMeBehave = KRTA::Passvane::RememberMeBehave::NoRemember;
+    Network::SetNickName("");
+    if (const auto session = kx_DataBase::Instance()) session->SignOut();
+    DisconnectLobbyChat();
+    if (Network::IsConnected() && !Network::OfflineMode()) Network::Disconnect();
+    kx_DataBaseUtils::LoadLevel("Login");
+}
+
+void kx_Lobby::CreateRoom() {
+    const auto data = kx_GameData::Instance();
+    const auto ui = kx_LobbyUI::Instance();
+    if (!data->AllScenes.HasIndex(CurrentScene) || GameModes.empty()) {
+        Log::Warning("The create-room panel names no map that exists; no room is created.");
+        return;
+    }
+    DisconnectLobbyChat();
+    const auto& map = data->AllScenes[CurrentScene];
+    const auto& mode = GetSelectedGameMode();
+    RoomProperties room;
+    room.time = RoomTime[r_Time];
+    room.gameMode = mode.gameMode;
+    room.sceneName = map.RealSceneName;
+    room.mapName = map.ShowName;
+    room.roundStyle = GamePerRounds ? RoundStyle::Rounds : RoundStyle::OneMatch;
+    room.autoTeamSelection = mode.AutoTeamSelection;
+    room.goal = GetSelectedRoomGoal();
+    room.friendlyFire = FriendlyFire;
+    room.maxPing = MaxPing[CurrentMaxPing];
+    room.password = RoomPassword::CheckValue(ui->PassWordField ? ui->PassWordField->text : "");
+    room.withBots = TakesBots(mode.gameMode) && ui->WithBotsToggle && ui->WithBotsToggle->isOn;
+    room.autofire = Autofire;
+    room.maxPlayers = maxPlayers[players];
+    if (data->offlineMode) {
+        Network::CreateRoom("Offline Room", WithoutPackage(room));
+        return;
+    }
+    const std::string typed = ui->RoomNameField ? ui->RoomNameField->text : "";
+    justCreatedRoomName = typed.empty() ? hostName : typed;
+    Network::CreateRoom(justCreatedRoomName, WithoutPackage(room));
+    ui->DoBlackFade(true, CreateFadeSeconds);
+}
+
+// A room behind a password is never entered unasked.
+void kx_Lobby::AutoMatch() {
+    DisconnectLobbyChat();
+    Network::JoinRandomRoom({{RoomKeys::Password, std::string()}});
+}
+
+void kx_Lobby::OnJoinRandomFailed(online::RoomError, const std::string&) {
+    OnNoRoomsToJoin();
+}
+
+void kx_Lobby::OnNoRoomsToJoin() {
+    const auto data = kx_GameData::Instance();
+    if (data->AllScenes.empty() || GameModes.empty()) return Log::Warning("There is no map or no mode for a room.");
+    auto& random = engine::Random();
+    const auto& map = data->AllScenes[random.Range(0, data->AllScenes.Count())];
+    const auto& mode = GameModes[random.Range(0, GameModes.Count())];
+    RoomProperties room;
+    room.time = RoomTime[random.Range(0, RoomTime.Count())];
+    room.gameMode = mode.gameMode;
+    room.sceneName = map.RealSceneName;
+    room.mapName = map.ShowName;
+    room.roundStyle = RoundStyle::OneMatch;
+    room.autoTeamSelection = mode.AutoTeamSelection;
+    room.goal =
+        mode.GameGoalsOptions.empty() ? 0 : mode.GameGoalsOptions[random.Range(0, mode.GameGoalsOptions.Count())];
+    room.maxPing = MaxPing[CurrentMaxPing];
+    room.withBots = TakesBots(mode.gameMode);
+    room.autofire = true;
+    room.maxPlayers = maxPlayers[random.Range(0, maxPlayers.Count())];
+    justCreatedRoomName = engine::Format("[PUBLIC] {0}{1}", engine::Substring(playerName, 0, AutoMatchNameLetters),
+                                         random.Range(0, AutoMatchNumberEnd));
+    Network::CreateRoom(justCreatedRoomName, WithoutPackage(room));
+    kx_LobbyUI::Instance()->DoBlackFade(true, CreateFadeSeconds);
+}
+
+void kx_Lobby::JoinRoom(const online::RoomInfo& room) {
+    const auto ui = kx_LobbyUI::Instance();
+    if (Network::Ping() >= room.properties.Get(RoomKeys::MaxPing, 0)) return ui->ShowPopUpWindow("max room ping");
+    if (!room.properties.Get(RoomKeys::Password, "").empty()) return ui->CheckRoomPassword(room);
+    if (!kx_RoomInfo::HasPlace(room)) return;
+    DisconnectLobbyChat();
+    ui->DoBlackFade(true, JoinFadeSeconds);
+    Network::JoinRoom(room.name);
+}
+
+void kx_Lobby::JoinByName(const std::string& roomName) {
+    if (const auto listed = cachedRoomList.find(roomName); listed != cachedRoomList.end()) {
+        return JoinRoom(listed->second);
+    }
+    DisconnectLobbyChat();
+    Network::JoinRoom(roomName);
+}
+
+bool kx_Lobby::SetRoomPassworld(const std::string& pass) {
+    if (!checkingRoom) {
+        Log::Info("Checking room is not assigned more!");
+        return false;
+    }
+    const online::RoomInfo room = *checkingRoom;
+    if (!RoomPassword::Matches(pass, room.properties.Get(RoomKeys::Password, "")) || !kx_RoomInfo::HasPlace(room)) {
+        return false;
+    }
+    const auto ui = kx_LobbyUI::Instance();
+    // A right password with too high a ping must not seem to join.
+    if (Network::Ping() >= room.properties.Get(RoomKeys::MaxPing, 0)) {
+        ui->ShowPopUpWindow("max room ping");
+        return true;
+    }
+    DisconnectLobbyChat();
+    ui->DoBlackFade(true, JoinFadeSeconds);
+    Network::JoinRoom(room.name);
+    return true;
+}
+
+// The service's callbacks.
+
+void kx_Lobby::OnConnected() {
+    Log::Info("Server connection established to: {}", Network::ServerAddress());
+}
+
+void kx_Lobby::OnConnectedToMaster() {
+    if (!Network::OfflineMode()) Network::JoinLobby();
+}
+
+void kx_Lobby::OnDisconnected(online::DisconnectCause cause) {
+    if (cause == online::DisconnectCause::DisconnectByClientLogic) return Log::Info("Disconnect from Server.");
+    const std::string causeName(online::NameOf(cause));
+    const auto ui = kx_LobbyUI::Instance();
+    ui->DoBlackFade(false, OpeningFadeSeconds);
+    ui->LoadingScreen->SetActive(false);
+    ui->ShowDisconnection(causeName);
+    Log::Warning("Failed to connect to server, cause: {}", causeName);
+}
+
+void kx_Lobby::OnJoinedLobby() {
+    Log::Info("Player <b>{}</b> joined to the lobby", Network::LocalPlayer().UserId());
+    const auto ui = kx_LobbyUI::Instance();
+    // Rooms that went while we were away are not reported as gone.
+    cachedRoomList.clear();
+    ui->ClearRoomList();
+    ui->ChangeWindow("home");
+    ShowLoadingScreen(true, LobbyLoadingSeconds);
+    ConnectLobbyChat();
+    ResetValues();
+    const auto session = kx_DataBase::SignedIn();
+    if (session && session->LocalUser.UserStatus == LoginUserInfo::Status::Server) {
+        const auto data = kx_GameData::Instance();
+        const auto& meta = session->LocalUser.metaData.rawData;
+        const auto* map = data->AllScenes.Find([&](const auto& scene) { return scene.RealSceneName == meta.MapName; });
+        RoomProperties room;
+        room.time = meta.RoomTime;
+        room.gameMode = engine::ParseEnum<GameMode>(meta.GameMode).value_or(GameMode::TDM);
+        room.sceneName = meta.MapName;
+        room.mapName = map ? map->ShowName : "";
+        room.autoTeamSelection = true;
+        room.goal = meta.GameGoal;
+        room.maxPing = OfficialMaxPing;
+        room.withBots = true;
+        room.autofire = meta.Autofire == 1;
+        room.serverMode = true;
+        room.maxPlayers = meta.MaxPlayers;
+        Network::CreateRoom("[Official] 24/7 " + room.mapName, WithoutPackage(room));
+        ui->DoBlackFade(true, CreateFadeSeconds);
+    }
+}
+
+void kx_Lobby::OnRoomListUpdate(const std::vector<online::RoomInfo>& rooms) {
+    for (const online::RoomInfo& room : rooms) {
+        if (room.removedFromList) {
+            cachedRoomList.erase(room.name);
+        } else {
+            cachedRoomList[room.name] = room;
+        }
+    }
+    kx_LobbyUI::Instance()->InstanceRoomList();
+}
+
+void kx_Lobby::OnJoinedRoom() {
+    DisconnectLobbyChat();
+    if (kx_GameData::Instance()->lobbyJoinMethod != LobbyJoinMethod::DirectToMap) return;
+    // The room's map, once this client is in; built-in maps only.
+    const std::string scene = Network::CurrentRoom().Properties().Get(RoomKeys::Scene, "");
+    const bool known =
+        kx_GameData::Instance()->AllScenes.Exists([&](const auto& map) { return map.RealSceneName == scene; });
+    if (!known || !engine::SceneExists(scene)) {
+        Log::Warning("The room's map {} is not on this device", scene);
+        Network::LeaveRoom();
+        return kx_LobbyUI::Instance()->ShowJoinFailure(kx_Localization::Instance()->GetText("unknownmap"));
+    }
+    Network::SetMessageQueueRunning(false);
+    kx_UtilityHelper::LoadLevel(scene);
+}
+
+void kx_Lobby::OnCreateRoomFailed(online::RoomError, const std::string& message) {
+    Log::Info("Creating room failed. {}", message);
 }

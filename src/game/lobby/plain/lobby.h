@@ -1,13 +1,18 @@
 #pragma once
 
+#include <map>
+
 #include "game/core/hud/widgets_fwd.h"
 #include "game/core/settings/game_data.h"
 #include "game/core/update/realtime_helper.h"
 #include "game/lobby/waiting_room/menu_link.h"
 
-/// The plain menu's controller. Its choices for a new room are indices into its option lists; the waiting room's
-/// settings panel of either menu steps them too.
-class kx_Lobby : public kx_RealtimeHelper {
+class kx_LobbyChat;
+
+/// The plain menu's controller: the connection, the nickname, and the ways into a room (the list, a new room, an
+/// auto-match and a friend's room). Its choices for a new room are indices into its option lists; the waiting room's
+/// settings panel of either menu steps them too. In the game's own menu it only keeps those choices.
+class kx_Lobby : public kx_RealtimeHelper, public online::Callbacks {
 public:
     static void Describe(engine::Type<kx_Lobby>& type);
     static Ref<kx_Lobby> Instance() { return engine::Singleton<kx_Lobby>(engine::Inactive::Include); }
@@ -18,9 +23,31 @@ public:
     int GetSelectedRoomGoal() { return GetSelectedGameMode().GameGoalsOptions[CurrentGameGoal]; }
     /// "100 Kills", or the goal's name alone where the goal is no number above 0.
     std::string GetSelectedGoalFullName();
-    /// A friend's room.
-    void JoinByName(const std::string& roomName);
 
+    void ConnectRealtime();
+    void GetPlayerName();
+    void GeneratePlayerName();
+    void SetPlayerName(const std::string& name);
+    /// The staff password of the name kept in CachePlayerName; the answer comes when the account server has checked.
+    void EnterPassword(const std::string& password, std::function<void(bool)> answer);
+    void GoToMainMenu();
+    void ResetValues();
+    void SignOut();
+
+    void CreateRoom();
+    void AutoMatch();
+    /// The checks of a listed room: its ping limit, its password and its places.
+    void JoinRoom(const online::RoomInfo& room);
+    /// A friend's room: the listed one of that name with its checks, else asked for by name.
+    void JoinByName(const std::string& roomName);
+    void CheckRoomPassword(const online::RoomInfo& room) { checkingRoom = room; }
+    /// False for a wrong password or a full room.
+    bool SetRoomPassworld(const std::string& pass);
+    /// Covers the menu for a while; with `autoHide` it goes again after `showTime` seconds.
+    void ShowLoadingScreen(bool autoHide, float showTime);
+
+    /// In the game's own menu: only the choices, no connection and no callbacks.
+    bool Passive = false;
     std::string RoomNamePrefix = "Corwel {0}";
     std::string PlayerNamePrefix = "Guest {0}";
     List<int> maxPlayers = {6, 8, 2, 4};
@@ -37,16 +64,77 @@ public:
     bool GamePerRounds = false;
     bool FriendlyFire = false;
     bool Autofire = false;
+    Ref<kx_LobbyChat> Chat;
+
+    std::string playerName, hostName, CachePlayerName, justCreatedRoomName;
+    std::optional<online::RoomInfo> checkingRoom;
+    std::map<std::string, online::RoomInfo> cachedRoomList;
 
 private:
-    void OnCreate() override { SetUpGameModes(); }
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnFrame() override;
+    Routine Opening();
+    Routine LoadingScreenFor(bool autoHide, float showTime);
+    void OnNoRoomsToJoin();
+    void ConnectLobbyChat() const;
+    void DisconnectLobbyChat() const;
+
+    void OnConnected() override;
+    void OnConnectedToMaster() override;
+    void OnDisconnected(online::DisconnectCause cause) override;
+    void OnJoinedLobby() override;
+    void OnRoomListUpdate(const std::vector<online::RoomInfo>& rooms) override;
+    void OnJoinedRoom() override;
+    void OnCreateRoomFailed(online::RoomError code, const std::string& message) override;
+    void OnJoinRandomFailed(online::RoomError code, const std::string& message) override;
+
+    engine::RoutineHandle loading_;
 };
 
-/// The plain menu's screens. It covers the screen with a black layer while the player changes rooms.
+/// The plain menu's screens: named windows with one on show, pop-ups, the room list, the create-room options stepped
+/// with arrows, and the black layer that covers the screen while the player changes rooms.
 class kx_LobbyUI : public engine::Component, public WaitingRoomMenu {
 public:
+    struct Window {
+        static void Describe(engine::Type<Window>& type);
+
+        std::string Name;
+        Ref<Object> UIRoot;
+    };
+
     static void Describe(engine::Type<kx_LobbyUI>& type);
     static Ref<kx_LobbyUI> Instance() { return engine::Singleton<kx_LobbyUI>(engine::Inactive::Include); }
+
+    void ChangeWindow(const std::string& window);
+    void ShowPopUpWindow(const std::string& popUp);
+    void HidePopUpWindow(const std::string& popUp);
+    void OfflineHome() { ChangeWindow("host"); }
+
+    void InitialSetup();
+    /// Every option text from the controller's choices.
+    void FullSetUp();
+    void InstanceRoomList();
+    void ClearRoomList();
+    void ShowDisconnection(const std::string& cause);
+
+    void EnterName();
+    void EnterPassword();
+    void CheckRoomPassword(const online::RoomInfo& room);
+    void OnEnterPassworld();
+    void CreateRoom();
+    void AutoMatch();
+    void ChangeMap(bool plus);
+    void ChangeMaxPlayer(bool plus);
+    void ChangeRoundTime(bool plus);
+    void ChangeMaxKills(bool plus);
+    void ChangeMaxPing(bool fowr);
+    void ChangeGameMode(bool plus);
+    void ChangeFriendlyFire(bool on);
+    void ChangeGamePerRound(bool on);
+    void ChangeAutofire(bool on);
+    void QuitGame(bool b);
 
     void HideAll() override;
     void ShowLoadingScreen(const std::string& text) override;
@@ -54,16 +142,23 @@ public:
     void ShowJoinFailure(const std::string& message) override;
     engine::RoutineHandle DoBlackFade(bool fadeIn, float seconds) override;
 
+    List<Window> windows, popUpWindows;
+    std::string currentWindow;
+    Ref<Object> LoadingScreen, DisconnectCauseUI, RoomListPanel, RoomInfoPrefab;
+    Ref<engine::Text> LoadingScreenText, DisconnectCauseText, PlayerNameText, NoRoomText, PasswordLogText,
+        MaxPlayerText, RoundTimeText, GameModeText, MaxKillsText, MaxPingText, MapNameText;
+    Ref<engine::Image> MapPreviewImage;
+    Ref<engine::InputField> PlayerNameField, RoomNameField, PassWordField, RoomPasswordField, StaffPasswordField;
     Ref<engine::Toggle> WithBotsToggle;
-    /// The windows of the menu, which the waiting room hides.
-    List<Ref<Object>> Windows;
-    Ref<Object> LoadingScreen, DisconnectCauseUI;
-    Ref<engine::Text> LoadingScreenText, DisconnectCauseText;
     Ref<engine::CanvasGroup> BlackScreen;
     engine::Curve FadeCurve = engine::Curve::Linear(0, 0, 1, 1);
+    List<Ref<Object>> CacheRoomList;
 
 private:
     Routine BlackFade(bool fadeIn, float seconds);
+    void ShowMap();
+    void ShowModeOptions();
+    static kx_Lobby& Lobby() { return *kx_Lobby::Instance(); }
 
     engine::RoutineHandle fade_;
 };

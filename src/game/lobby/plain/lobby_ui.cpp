@@ -1,0 +1,310 @@
+#include "engine/animation/animator.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/widgets.h"
+#include "game/core/localization/localization.h"
+#include "game/core/network/property_keys.h"
+#include "game/lobby/menu/lobby_field.h"
+#include "game/lobby/plain/lobby.h"
+#include "game/lobby/plain/room_info.h"
+
+using online::Network;
+
+namespace {
+
+constexpr int DisconnectText = 41;
+
+std::string Localized(std::string_view key) {
+    return kx_Localization::Instance()->GetText(key);
+}
+
+std::string Plural(std::string_view key) {
+    return kx_Localization::Instance()->GetTextPlural(key);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(kx_LobbyUI);
+
+void kx_LobbyUI::Window::Describe(engine::Type<Window>& type) {
+    type.Field("Name", &Window::Name).Field("UIRoot", &Window::UIRoot, engine::Required);
+}
+
+void kx_LobbyUI::Describe(engine::Type<kx_LobbyUI>& type) {
+    type.Field("windows", &kx_LobbyUI::windows)
+        .Field("popUpWindows", &kx_LobbyUI::popUpWindows)
+        .Field("LoadingScreen", &kx_LobbyUI::LoadingScreen, engine::Required)
+        .Field("LoadingScreenText", &kx_LobbyUI::LoadingScreenText, engine::Required)
+        .Field("DisconnectCauseUI", &kx_LobbyUI::DisconnectCauseUI, engine::Required)
+        .Field("DisconnectCauseText", &kx_LobbyUI::DisconnectCauseText, engine::Required)
+        .Field("BlackScreen", &kx_LobbyUI::BlackScreen, engine::Required)
+        .Field("FadeCurve", &kx_LobbyUI::FadeCurve)
+        .Field("RoomListPanel", &kx_LobbyUI::RoomListPanel, engine::Required)
+        .Field("RoomInfoPrefab", &kx_LobbyUI::RoomInfoPrefab, engine::Required)
+        .Field("NoRoomText", &kx_LobbyUI::NoRoomText, engine::Required)
+        .Field("PlayerNameText", &kx_LobbyUI::PlayerNameText)
+        .Field("PasswordLogText", &kx_LobbyUI::PasswordLogText, engine::Required)
+        .Field("MaxPlayerText", &kx_LobbyUI::MaxPlayerText, engine::Required)
+        .Field("RoundTimeText", &kx_LobbyUI::RoundTimeText, engine::Required)
+        .Field("GameModeText", &kx_LobbyUI::GameModeText, engine::Required)
+        .Field("MaxKillsText", &kx_LobbyUI::MaxKillsText, engine::Required)
+        .Field("MaxPingText", &kx_LobbyUI::MaxPingText, engine::Required)
+        .Field("MapNameText", &kx_LobbyUI::MapNameText, engine::Required)
+        .Field("MapPreviewImage", &kx_LobbyUI::MapPreviewImage, engine::Required)
+        .Field("PlayerNameField", &kx_LobbyUI::PlayerNameField, engine::Required)
+        .Field("RoomNameField", &kx_LobbyUI::RoomNameField, engine::Required)
+        .Field("PassWordField", &kx_LobbyUI::PassWordField, engine::Required)
+        .Field("RoomPasswordField", &kx_LobbyUI::RoomPasswordField, engine::Required)
+        .Field("StaffPasswordField", &kx_LobbyUI::StaffPasswordField, engine::Required)
+        .Field("WithBotsToggle", &kx_LobbyUI::WithBotsToggle, engine::Required)
+        .Action("ChangeWindow", &kx_LobbyUI::ChangeWindow)
+        .Action("ShowPopUpWindow", &kx_LobbyUI::ShowPopUpWindow)
+        .Action("HidePopUpWindow", &kx_LobbyUI::HidePopUpWindow)
+        .Action("EnterName", &kx_LobbyUI::EnterName)
+        .Action("EnterPassword", &kx_LobbyUI::EnterPassword)
+        .Action("OnEnterPassworld", &kx_LobbyUI::OnEnterPassworld)
+        .Action("CreateRoom", &kx_LobbyUI::CreateRoom)
+        .Action("AutoMatch", &kx_LobbyUI::AutoMatch)
+        .Action("ChangeMap", &kx_LobbyUI::ChangeMap)
+        .Action("ChangeMaxPlayer", &kx_LobbyUI::ChangeMaxPlayer)
+        .Action("ChangeRoundTime", &kx_LobbyUI::ChangeRoundTime)
+        .Action("ChangeMaxKills", &kx_LobbyUI::ChangeMaxKills)
+        .Action("ChangeMaxPing", &kx_LobbyUI::ChangeMaxPing)
+        .Action("ChangeGameMode", &kx_LobbyUI::ChangeGameMode)
+        .Action("ChangeFriendlyFire", &kx_LobbyUI::ChangeFriendlyFire)
+        .Action("ChangeGamePerRound", &kx_LobbyUI::ChangeGamePerRound)
+        .Action("ChangeAutofire", &kx_LobbyUI::ChangeAutofire)
+        .Action("QuitGame", &kx_LobbyUI::QuitGame);
+}
+
+// Two names may share a window, so the others are hidden before that one is shown.
+void kx_LobbyUI::ChangeWindow(const std::string& window) {
+    for (const Window& each : windows)
+        if (each.Name != window) each.UIRoot->SetActive(false);
+    for (const Window& each : windows)
+        if (each.Name == window) each.UIRoot->SetActive(true);
+    currentWindow = window;
+}
+
+void kx_LobbyUI::ShowPopUpWindow(const std::string& popUp) {
+    for (const Window& each : popUpWindows)
+        if (each.Name == popUp) each.UIRoot->SetActive(true);
+}
+
+void kx_LobbyUI::HidePopUpWindow(const std::string& popUp) {
+    for (const Window& each : popUpWindows)
+        if (each.Name == popUp) each.UIRoot->SetActive(false);
+}
+
+void kx_LobbyUI::HideAll() {
+    for (const Window& each : windows) each.UIRoot->SetActive(false);
+    for (const Window& each : popUpWindows) each.UIRoot->SetActive(false);
+}
+
+void kx_LobbyUI::InitialSetup() {
+    BlackScreen->Self().SetActive(true);
+    BlackScreen->alpha = 1.0f;
+    HideAll();
+}
+
+void kx_LobbyUI::FullSetUp() {
+    kx_Lobby& lobby = Lobby();
+    ShowMap();
+    MaxPlayerText->text = engine::Format("{0} {1}", lobby.maxPlayers[lobby.players], Plural("player"));
+    RoundTimeText->text =
+        engine::ToString(lobby.RoomTime[lobby.r_Time] / 60) + engine::Format(" {0}", Plural("minute"));
+    const int ping = lobby.MaxPing[lobby.CurrentMaxPing];
+    MaxPingText->text = ping == 0 ? Localized("nolimit") : engine::Format("{0} ms", ping);
+    if (!lobby.GameModes.empty()) {
+        MaxKillsText->text = lobby.GetSelectedGoalFullName();
+        GameModeText->text = Plural(engine::ToLower(engine::EnumName(lobby.GetSelectedGameMode().gameMode)));
+        ShowModeOptions();
+    }
+}
+
+void kx_LobbyUI::ShowMap() {
+    const auto& scenes = kx_GameData::Instance()->AllScenes;
+    const int index = Lobby().CurrentScene;
+    if (!scenes.HasIndex(index)) return;
+    MapNameText->text = scenes[index].ShowName;
+    MapPreviewImage->SetSprite(scenes[index].Preview);
+    MapPreviewImage->Self().SetActive(static_cast<bool>(scenes[index].Preview));
+}
+
+void kx_LobbyUI::ShowModeOptions() {
+    const GameMode mode = Lobby().GetSelectedGameMode().gameMode;
+    WithBotsToggle->Self().SetActive(mode == GameMode::FFA || mode == GameMode::TDM);
+}
+
+// "plus" means the previous map and the next of everything else.
+void kx_LobbyUI::ChangeMap(bool plus) {
+    kx_Lobby& lobby = Lobby();
+    lobby.CurrentScene = StepOption(lobby.CurrentScene, kx_GameData::Instance()->AllScenes.Count(), !plus);
+    ShowMap();
+}
+
+void kx_LobbyUI::ChangeMaxPlayer(bool plus) {
+    kx_Lobby& lobby = Lobby();
+    lobby.players = StepOption(lobby.players, lobby.maxPlayers.Count(), plus);
+    MaxPlayerText->text = engine::Format("{0} {1}", lobby.maxPlayers[lobby.players], Plural("player"));
+}
+
+void kx_LobbyUI::ChangeRoundTime(bool plus) {
+    kx_Lobby& lobby = Lobby();
+    lobby.r_Time = StepOption(lobby.r_Time, lobby.RoomTime.Count(), plus);
+    RoundTimeText->text =
+        engine::ToString(lobby.RoomTime[lobby.r_Time] / 60) + engine::Format(" {0}", Plural("minute"));
+}
+
+void kx_LobbyUI::ChangeMaxKills(bool plus) {
+    kx_Lobby& lobby = Lobby();
+    lobby.CurrentGameGoal =
+        StepOption(lobby.CurrentGameGoal, lobby.GetSelectedGameMode().GameGoalsOptions.Count(), plus);
+    MaxKillsText->text = lobby.GetSelectedGoalFullName();
+}
+
+void kx_LobbyUI::ChangeMaxPing(bool fowr) {
+    kx_Lobby& lobby = Lobby();
+    lobby.CurrentMaxPing = StepOption(lobby.CurrentMaxPing, lobby.MaxPing.Count(), fowr);
+    const int ping = lobby.MaxPing[lobby.CurrentMaxPing];
+    MaxPingText->text = ping == 0 ? Localized("nolimit") : engine::Format("{0} ms", ping);
+}
+
+void kx_LobbyUI::ChangeGameMode(bool plus) {
+    kx_Lobby& lobby = Lobby();
+    lobby.CurrentGameMode = StepOption(lobby.CurrentGameMode, lobby.GameModes.Count(), plus);
+    lobby.CurrentGameGoal = 0;
+    ShowModeOptions();
+    MaxKillsText->text = lobby.GetSelectedGoalFullName();
+    GameModeText->text = Localized(engine::ToLower(engine::EnumName(lobby.GetSelectedGameMode().gameMode)));
+}
+
+void kx_LobbyUI::ChangeFriendlyFire(bool on) {
+    Lobby().FriendlyFire = on;
+}
+
+void kx_LobbyUI::ChangeGamePerRound(bool on) {
+    Lobby().GamePerRounds = on;
+}
+
+void kx_LobbyUI::ChangeAutofire(bool on) {
+    Lobby().Autofire = on;
+}
+
+// A staff name needs its password here too; brackets are allowed.
+void kx_LobbyUI::EnterName() {
+    const std::string name = kx_LobbyField::WithoutLineBreaks(PlayerNameField->text);
+    if (name.empty()) return;
+    switch (kx_GameData::Instance()->CheckPlayerName(name)) {
+        case kx_GameData::NameIsStaff:
+            Lobby().CachePlayerName = name;
+            StaffPasswordField->SetTextWithoutNotify("");
+            return ShowPopUpWindow("user password");
+        case kx_GameData::NameIsForbidden:
+            return PlayerNameField->SetTextWithoutNotify("");
+        default:
+            Lobby().SetPlayerName(name);
+    }
+}
+
+void kx_LobbyUI::EnterPassword() {
+    Lobby().EnterPassword(StaffPasswordField->text, [this, life = Life()](bool confirmed) {
+        if (!life.Alive()) return;
+        StaffPasswordField->SetTextWithoutNotify("");
+        if (confirmed) HidePopUpWindow("user password");
+    });
+}
+
+void kx_LobbyUI::CheckRoomPassword(const online::RoomInfo& room) {
+    Lobby().CheckRoomPassword(room);
+    RoomPasswordField->SetTextWithoutNotify("");
+    PasswordLogText->text.clear();
+    ShowPopUpWindow("password");
+}
+
+void kx_LobbyUI::OnEnterPassworld() {
+    if (!Lobby().SetRoomPassworld(RoomPasswordField->text)) {
+        PasswordLogText->text = "Wrong room password";
+        return;
+    }
+    HidePopUpWindow("password");
+}
+
+void kx_LobbyUI::CreateRoom() {
+    Lobby().CreateRoom();
+}
+
+void kx_LobbyUI::AutoMatch() {
+    Lobby().AutoMatch();
+}
+
+void kx_LobbyUI::QuitGame(bool b) {
+    if (b) return Lobby().SignOut();
+    ChangeWindow("home");
+}
+
+void kx_LobbyUI::ClearRoomList() {
+    for (const auto& row : CacheRoomList) {
+        if (!row) continue;
+        row->SetActive(false);
+        engine::Destroy(row);
+    }
+    CacheRoomList.clear();
+}
+
+// Server-mode rooms first; the room that this player has just made is not offered to him.
+void kx_LobbyUI::InstanceRoomList() {
+    ClearRoomList();
+    const kx_Lobby& lobby = Lobby();
+    List<const online::RoomInfo*> rooms;
+    for (const auto& [name, room] : lobby.cachedRoomList)
+        if (name != lobby.justCreatedRoomName) rooms.Add(&room);
+    std::ranges::stable_partition(rooms,
+                                  [](const auto* room) { return room->properties.Get(RoomKeys::ServerMode, false); });
+    for (const online::RoomInfo* room : rooms) {
+        const Ref<Object> row = engine::InstantiateUnder(RoomInfoPrefab, RoomListPanel);
+        row->SetActive(true);
+        row->GetComponent<kx_RoomInfo>()->GetInfo(*room);
+        CacheRoomList.Add(row);
+    }
+    NoRoomText->text = Localized("norooms");
+    NoRoomText->Self().SetActive(rooms.empty());
+}
+
+void kx_LobbyUI::ShowDisconnection(const std::string& cause) {
+    DisconnectCauseText->text = engine::Format(kx_Localization::Instance()->GetText(DisconnectText), cause);
+    DisconnectCauseUI->SetActive(true);
+}
+
+void kx_LobbyUI::ShowLoadingScreen(const std::string& text) {
+    LoadingScreen->SetActive(true);
+    LoadingScreenText->text = text;
+}
+
+void kx_LobbyUI::SetLoadingScreenText(const std::string& text) {
+    LoadingScreenText->text = text;
+}
+
+// Text 41 holds the reason's place and "\n" written out where its lines break.
+void kx_LobbyUI::ShowJoinFailure(const std::string& message) {
+    const std::string text = engine::Replace(kx_Localization::Instance()->GetText(DisconnectText), "\\n", "\n");
+    DisconnectCauseText->text = engine::Format(text, engine::EscapeRichText(message));
+    DisconnectCauseUI->SetActive(true);
+}
+
+engine::RoutineHandle kx_LobbyUI::DoBlackFade(bool fadeIn, float seconds) {
+    fade_.Stop();
+    fade_ = StartRoutine(BlackFade(fadeIn, seconds));
+    return fade_;
+}
+
+Routine kx_LobbyUI::BlackFade(bool fadeIn, float seconds) {
+    Object& layer = BlackScreen->Self();
+    if (fadeIn) layer.SetActive(true);
+    const float from = BlackScreen->alpha, to = fadeIn ? 1.0f : 0.0f;
+    for (float passed = 0.0f; passed < seconds; passed += Time::Delta()) {
+        BlackScreen->alpha = engine::Lerp(from, to, FadeCurve.Evaluate(passed / seconds));
+        co_await engine::NextFrame();
+    }
+    BlackScreen->alpha = to;
+    if (!fadeIn) layer.SetActive(false);
+}
