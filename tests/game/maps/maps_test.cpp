@@ -106,6 +106,6 @@ TEST_P(Maps, IsFencedAllRoundFarAboveTheHighestJump) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Maps, testing::Values("Map_v3"));
+INSTANTIATE_TEST_SUITE_P(Shipped, Maps, testing::Values("Map_v3", "Map_Depot"));
 
 }  // namespace
