@@ -3,15 +3,6 @@
 namespace journey {
 namespace {
 
-float DistanceToNearestSpawn(Client& player, const std::string& team) {
-    float nearest = engine::Infinity;
-    for (const SceneObject& point : player.All("kx_SpawnPoint")) {
-        if (point.Get<std::string>("m_Team") != team) continue;
-        nearest = std::min(nearest, engine::Distance(point.position, player.Position()));
-    }
-    return nearest;
-}
-
 TEST(MatchStart, AnOfflinePlayerGetsATeamAndStandsOnTheMap) {
     Journey room;
     auto& alpha = room.PlayOffline("Alpha", "");

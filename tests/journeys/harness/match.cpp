@@ -13,6 +13,15 @@ Vector3 Standing(float x, float z) {
     return {x, HalfHeight, z};
 }
 
+float DistanceToNearestSpawn(Client& player, const std::string& team) {
+    float nearest = engine::Infinity;
+    for (const SceneObject& point : player.All("kx_SpawnPoint")) {
+        if (point.Get<std::string>("m_Team") != team) continue;
+        nearest = std::min(nearest, engine::Distance(point.position, player.Position()));
+    }
+    return nearest;
+}
+
 void LeaveToEmptyScene(Client& player) {
     for (const char* field : {"MainMenuScene", "OfflineMainMenuScene", "OnDisconnectScene"}) {
         player.Do("set", {{"asset", "GameData"}, {"field", field}, {"value", "Exit"}});

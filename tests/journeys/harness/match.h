@@ -10,6 +10,9 @@ Fields ProvingGround(const Fields& more = {});
 /// Where a player's middle is when he stands at that spot of level ground.
 Vector3 Standing(float x, float z);
 
+/// How far he stands from the nearest spawn point of that team ("All" for free-for-all).
+float DistanceToNearestSpawn(Client& player, const std::string& team);
+
 /// Makes the empty scene "Exit" the one that he goes to on leaving or losing a match.
 void LeaveToEmptyScene(Client& player);
 
