@@ -76,10 +76,11 @@ TEST(MainMenu, AutoMatchMakesAPublicRoomThatTheNextAutoMatchFinds) {
     Client& bravo = EnterAsGuest(room, "Bravo");
     alpha.Click("Quick match");
     EXPECT_TRUE(alpha.WaitToSee("Looking for a match...", 1));
-    ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
+    // It draws any of the maps, and the second player comes into the same one.
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.Scene().starts_with("Map_"); }, 20));
     ASSERT_TRUE(bravo.WaitToSee("[PUBLIC] Al"));
     bravo.Click("Quick match");
-    ASSERT_TRUE(bravo.WaitForScene("Map_v3"));
+    ASSERT_TRUE(bravo.WaitForScene(alpha.Scene()));
     EXPECT_TRUE(SeesAnother(room, alpha));
     EXPECT_TRUE(SeesAnother(room, bravo));
 }
