@@ -1,4 +1,7 @@
+#include "server/server.h"
+#include "server/sharing/package_service.h"
 #include "tests/journeys/harness/match.h"
+#include "tests/support/zip.h"
 
 namespace {
 
@@ -10,9 +13,9 @@ void GoStraightToTheMap(Client& player) {
 }
 
 /// From the first screen, as a guest who takes his own name, to the room list.
-Client& EnterAsGuest(Journey& room, const std::string& name) {
+Client& EnterAsGuest(Journey& room, const std::string& name, bool straightToTheMap = true) {
     Client& player = room.Start(name);
-    GoStraightToTheMap(player);
+    if (straightToTheMap) GoStraightToTheMap(player);
     room.Wait(1);
     player.Click("Play as guest");
     EXPECT_TRUE(player.WaitForScene("MainMenu"));
@@ -115,6 +118,46 @@ TEST(MainMenu, WithTheServerGoneTheMenuComesBackOfflineAndPlaysThere) {
     HostRoom(alpha);
     ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
     EXPECT_TRUE(Play(room, alpha));
+}
+
+TEST(MainMenu, EachRegionListsItsOwnRooms) {
+    Journey room;
+    Client& alpha = EnterAsGuest(room, "Alpha");
+    Client& bravo = EnterAsGuest(room, "Bravo");
+    alpha.ClickObject("ServerRegion");
+    alpha.Click("Europe");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.Shows("CONNECTED") && alpha.Shows("ROOMS"); }));
+    HostRoom(alpha);
+    ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
+    room.Wait(2);
+    EXPECT_FALSE(bravo.Shows("Hosted by Alpha"));
+    bravo.ClickObject("ServerRegion");
+    bravo.Click("Europe");
+    EXPECT_TRUE(bravo.WaitToSee("Hosted by Alpha"));
+    EXPECT_TRUE(bravo.Shows("Europe"));
+}
+
+TEST(MainMenu, JoiningARoomOnASharedLevelInstallsTheLevelAndItsPacks) {
+    Journey room;
+    server::PackageService& packages = room.Server().Get().Packages();
+    const int pack = packages.Add("Crates", support::MakeZip({{"asset.json", "{}"}, {"crate.obj", "v 0 0 0"}}));
+    const int level = packages.Add(
+        "Fort", support::MakeZip({{"Fort.level", "{}"}, {"Fort.deps", std::to_string(pack) + "_Crates\n\n"}}));
+    Client& alpha = room.Start("Alpha", {"--empty"});
+    alpha.Do("enter", {{"name", "Alpha"},
+                       {"room", "Hosted by Alpha-7"},
+                       {"properties", ToNode({{"rLn", "Fort"}, {"rCsn", "Fort"}, {"mId", level}})}});
+
+    Client& bravo = EnterAsGuest(room, "Bravo", false);
+    ASSERT_TRUE(bravo.WaitToSee("Download required"));
+    bravo.Screenshot("main_menu_download_required");
+    bravo.Click("Join");
+    ASSERT_TRUE(bravo.WaitToSee("2 PLAYERS", 20)) << "in the waiting room";
+    const auto installed = bravo.DataFolder() / "data/packages";
+    EXPECT_TRUE(std::filesystem::exists(installed / (std::to_string(level) + "_1") / "Fort.level"));
+    EXPECT_TRUE(std::filesystem::exists(installed / (std::to_string(pack) + "_1") / "asset.json"));
+    const auto maps = bravo.All("Selector", {{"object", "MapChoice"}}).at(0).fields["options"];
+    EXPECT_EQ(maps.Items().back().AsString(), "Fort") << "the level is offered among the maps";
 }
 
 }  // namespace

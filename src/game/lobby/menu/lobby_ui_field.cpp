@@ -311,6 +311,8 @@ void kx_LobbyUIField::InitialSetup() {
         RealtimeStaticticsUI->SetActive(kx_LobbyField::Instance()->ShowRealtimeStatistics);
     }
     kx_LobbyField::Instance()->Autofire = true;
+    ShowClass(static_cast<int>(kx_Extensions::GetSavePlayerClass()));
+    SetRegionDropdown();
 }
 
 void kx_LobbyUIField::ResetSettings() {
@@ -424,10 +426,14 @@ void kx_LobbyUIField::SetRememberMe(bool remember) {
 }
 
 void kx_LobbyUIField::OnChangeClass(int classID) {
+    ShowClass(classID);
+    kx_Extensions::SavePlayerClass(static_cast<PlayerClass>(classID));
+}
+
+void kx_LobbyUIField::ShowClass(int classID) {
     for (int id = 0; id < ClassButtons.Count(); ++id) {
         if (ClassButtons[id]) ClassButtons[id]->interactable = id != classID;
     }
-    kx_Extensions::SavePlayerClass(static_cast<PlayerClass>(classID));
 }
 
 void kx_LobbyUIField::LoadLocalLevel(const std::string& level) {

@@ -171,6 +171,8 @@ private:
     Routine BlackFadeRoutine(bool fadeIn, float duration);
     Routine Relogin(std::string user, std::string password);
     void SetupMapName();
+    /// The button of the chosen class is the one that cannot be pressed.
+    void ShowClass(int classID);
     void SetupGoals();
     void ShowOptionValues();
     void OnLanguageChange();
