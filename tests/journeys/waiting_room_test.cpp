@@ -4,11 +4,12 @@ namespace {
 
 using namespace journey;
 
-/// From the login screen, as a guest, into the plain menu's room list.
-Client& EnterPlainMenu(Journey& room, const std::string& name) {
+/// From the login screen, as a guest, into the room list of one of the two menus.
+Client& EnterMenu(Journey& room, const std::string& name, bool plain) {
     Client& player = room.Start(name);
-    player.Do("set", {{"asset", "LoginSettings"}, {"field", "OnLoginLoadLevel"}, {"value", "PlainMenu"}});
-    player.Do("set", {{"asset", "GameData"}, {"field", "MainMenuScene"}, {"value", "PlainMenu"}});
+    const std::string menu = plain ? "PlainMenu" : "MainMenu";
+    player.Do("set", {{"asset", "LoginSettings"}, {"field", "OnLoginLoadLevel"}, {"value", menu}});
+    player.Do("set", {{"asset", "GameData"}, {"field", "MainMenuScene"}, {"value", menu}});
     // A second built-in map, so that the master has one to change to.
     player.Do(
         "set",
@@ -18,13 +19,44 @@ Client& EnterPlainMenu(Journey& room, const std::string& name) {
                                    ToNode({{"ShowName", "Proving Ground"}, {"RealSceneName", "ProvingGround"}})})}});
     room.Wait(2);
     player.ClickObject("Guest");
-    EXPECT_TRUE(player.WaitForScene("PlainMenu"));
+    EXPECT_TRUE(player.WaitForScene(menu));
     EXPECT_TRUE(player.WaitToSee("CHOOSE YOUR NAME"));
-    player.Fill("NameField", name);
-    player.ClickObject("ConfirmPlainName");
+    player.Fill(plain ? "NameField" : "NameInput", name);
+    player.ClickObject(plain ? "ConfirmPlainName" : "ConfirmName");
     EXPECT_TRUE(player.WaitToSee("ROOMS"));
     room.Wait(2.5);
     return player;
+}
+
+Client& EnterPlainMenu(Journey& room, const std::string& name) {
+    return EnterMenu(room, name, true);
+}
+
+/// The master sets the map and the mode from the waiting room's settings.
+void ChangeSettings(Client& master, const std::vector<std::string>& steps) {
+    master.ClickObject("RoomSettings");
+    for (const std::string& step : steps) master.ClickObject(step);
+    master.ClickObject("ConfirmSettings");
+}
+
+/// Team 1 heads the list above its player, then team 2.
+void ExpectTeams(Client& player, const std::string& first, const std::string& second) {
+    const auto texts = player.Texts();
+    // The last of each: the name shows in the menu's bar too.
+    const auto at = [&](const std::string& text) {
+        return texts.rend() - std::ranges::find(texts.rbegin(), texts.rend(), text);
+    };
+    EXPECT_LT(at("TEAM 1"), at(first)) << player.Name();
+    EXPECT_LT(at(first), at("TEAM 2")) << player.Name();
+    EXPECT_LT(at("TEAM 2"), at(second)) << player.Name();
+}
+
+/// Both play the new map, each on his own team.
+void ExpectMatch(Journey& room, Client& alpha, Client& bravo) {
+    for (Client* player : {&alpha, &bravo}) EXPECT_TRUE(player->WaitForScene("ProvingGround"));
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned() && bravo.IsSpawned(); }, 20));
+    room.Wait(1);
+    EXPECT_FALSE(alpha.One("kx_PlayerNetwork", {{"tag", "Remote"}}).Get<bool>("isFriend"));
 }
 
 TEST(WaitingRoom, PlayersGatherMarkReadyAndTheMasterSetsUpAndStarts) {
@@ -55,32 +87,54 @@ TEST(WaitingRoom, PlayersGatherMarkReadyAndTheMasterSetsUpAndStarts) {
     room.Wait(0.5);
     alpha.Screenshot("waiting_room");
 
-    alpha.ClickObject("RoomSettings");
-    alpha.ClickObject("MapStep/Next");
-    alpha.ClickObject("ModeStep/Previous");
-    alpha.ClickObject("ConfirmSettings");
+    ChangeSettings(alpha, {"MapStep/Next", "ModeStep/Previous"});
     for (Client* player : {&alpha, &bravo}) {
         EXPECT_TRUE(player->WaitToSee("PROVING GROUND"));
         EXPECT_TRUE(player->WaitToSee("TEAM DEATHMATCH"));
     }
     room.Wait(1);
     alpha.Screenshot("waiting_room_teams");
-    for (Client* player : {&alpha, &bravo}) {
-        const auto texts = player->Texts();
-        // The last of each: the name shows in the menu's bar too.
-        const auto at = [&](const std::string& text) {
-            return texts.rend() - std::ranges::find(texts.rbegin(), texts.rend(), text);
-        };
-        EXPECT_LT(at("TEAM 1"), at("Alpha")) << "the mode's change gave the players a team each";
-        EXPECT_LT(at("Alpha"), at("TEAM 2"));
-        EXPECT_LT(at("TEAM 2"), at("Bravo"));
-    }
+    // The mode's change gave each a team.
+    for (Client* player : {&alpha, &bravo}) ExpectTeams(*player, "Alpha", "Bravo");
 
     alpha.Click("START");
-    for (Client* player : {&alpha, &bravo}) EXPECT_TRUE(player->WaitForScene("ProvingGround"));
-    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned() && bravo.IsSpawned(); }, 20));
+    ExpectMatch(room, alpha, bravo);
+}
+
+TEST(WaitingRoom, AGuestOfThePlainMenuMeetsOneOfTheGamesMenu) {
+    Journey room;
+    auto& alpha = EnterMenu(room, "Alpha", false);
+    alpha.ClickObject("ToCreate");
     room.Wait(1);
-    EXPECT_FALSE(alpha.One("kx_PlayerNetwork", {{"tag", "Remote"}}).Get<bool>("isFriend"));
+    alpha.ClickObject("CreateRoomButton");
+    ASSERT_TRUE(alpha.WaitToSee("WAITING ROOM"));
+    EXPECT_TRUE(alpha.Shows("TEAM DEATHMATCH"));
+
+    auto& bravo = EnterPlainMenu(room, "Bravo");
+    ASSERT_TRUE(bravo.WaitToSee("Hosted by Alpha"));
+    bravo.ClickObject("JoinListedRoom");
+    for (Client* player : {&alpha, &bravo}) {
+        EXPECT_TRUE(player->WaitToSee("2 PLAYERS (6 MAX)"));
+        EXPECT_TRUE(player->WaitToSee("Bravo"));
+        room.Wait(0.5);
+        ExpectTeams(*player, "Alpha", "Bravo");
+    }
+    bravo.Click("READY");
+    EXPECT_TRUE(alpha.WaitToSee("READY"));
+    room.Wait(0.5);
+    alpha.Screenshot("game_menu_waiting_room");
+
+    ChangeSettings(alpha, {"MapStep/Next", "ModeStep/Next"});
+    EXPECT_TRUE(bravo.WaitToSee("FREE FOR ALL"));
+    ChangeSettings(alpha, {"ModeStep/Previous"});
+    for (Client* player : {&alpha, &bravo}) {
+        EXPECT_TRUE(player->WaitToSee("TEAM DEATHMATCH"));
+        EXPECT_TRUE(player->WaitToSee("PROVING GROUND"));
+    }
+    room.Wait(1);
+    for (Client* player : {&alpha, &bravo}) ExpectTeams(*player, "Alpha", "Bravo");
+    alpha.Click("START");
+    ExpectMatch(room, alpha, bravo);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "tests/journeys/harness/match.h"
+
+namespace {
+
+using namespace journey;
+
+/// From the login screen to the room list as a guest of that name.
+void EnterMenu(Journey& room, Client& player) {
+    room.Wait(2);
+    player.ClickObject("Guest");
+    ASSERT_TRUE(player.WaitForScene("MainMenu"));
+    player.Fill("NameInput", player.Name());
+    player.ClickObject("ConfirmName");
+    ASSERT_TRUE(player.WaitToSee(player.Name()));
+    room.Wait(3);
+}
+
+TEST(Friends, AFriendIsSeenOnlineHisRoomJoinedAndHeIsKeptAfterARestart) {
+    Journey room;
+    auto& bravo = room.Start("Bravo");
+    EnterMenu(room, bravo);
+    bravo.ClickObject("ToCreate");
+    room.Wait(1);
+    bravo.ClickObject("CreateRoomButton");
+    ASSERT_TRUE(bravo.WaitToSee("WAITING ROOM"));
+
+    auto& alpha = room.Start("Alpha");
+    EnterMenu(room, alpha);
+    alpha.ClickObject("ToggleFriends");
+    alpha.Fill("NewFriend", "Bravo");
+    alpha.ClickObject("AddFriendButton");
+    ASSERT_TRUE(alpha.WaitToSee("[ONLINE]"));
+    room.Wait(0.5);
+    alpha.Screenshot("friends");
+
+    alpha.ClickObject("Bravo/Join");
+    ASSERT_TRUE(alpha.WaitToSee("WAITING ROOM"));
+    EXPECT_TRUE(alpha.WaitToSee("2 PLAYERS", 5));
+
+    alpha.Restart();
+    EnterMenu(room, alpha);
+    alpha.ClickObject("ToggleFriends");
+    EXPECT_TRUE(alpha.WaitToSee("Bravo"));
+}
+
+}  // namespace
