@@ -9,6 +9,7 @@
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "game/lobby/rooms/room_info_field.h"
 #include "game/lobby/rooms/room_password.h"
+#include "game/lobby/rooms/room_recipes.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -200,6 +201,20 @@ TEST(MenuRooms, APasswordIsKeptAsASaltedHash) {
     EXPECT_TRUE(RoomPassword::Matches("pass", first) && RoomPassword::Matches("pass", second));
     EXPECT_FALSE(RoomPassword::Matches("", first));
     EXPECT_FALSE(RoomPassword::Matches("pass", "pass"));
+}
+
+TEST_F(Menu, OfficialAndPublicRoomsAreNamedFromTheirSettings) {
+    kx_UserMetaData::RawData meta;
+    const RoomProperties harbour = RoomRecipes::OfficialRoom(meta, 9999);
+    EXPECT_EQ(RoomRecipes::OfficialRoomName(harbour), "[Official] 24/7 Harbour");
+    EXPECT_TRUE(harbour.serverMode && harbour.withBots && harbour.autoTeamSelection);
+    EXPECT_EQ(harbour.maxPlayers, 10);
+    meta.MapName = "Elsewhere";
+    const RoomProperties elsewhere = RoomRecipes::OfficialRoom(meta, 9999);
+    EXPECT_EQ(elsewhere.mapName, "");
+    EXPECT_EQ(RoomRecipes::OfficialRoomName(elsewhere), "[Official] 24/7 ");
+    EXPECT_EQ(RoomRecipes::PublicRoomName("K", 417), "[PUBLIC] K417");
+    EXPECT_EQ(RoomRecipes::PublicRoomName("Kite", 5), "[PUBLIC] Ki5");
 }
 
 }  // namespace

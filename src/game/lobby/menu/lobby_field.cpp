@@ -11,6 +11,7 @@
 #include "game/core/utility/utility_helper.h"
 #include "game/lobby/chat/lobby_chat.h"
 #include "game/lobby/menu/lobby_ui_field.h"
+#include "game/lobby/rooms/room_recipes.h"
 
 using engine::Preferences;
 using online::Network;
@@ -151,10 +152,7 @@ Routine kx_LobbyField::StartUp() {
 }
 
 void kx_LobbyField::SetUpGameModes() {
-    GameModes.clear();
-    for (const auto& mode : kx_GameData::Instance()->gameModes) {
-        if (mode.isEnabled) GameModes.Add(mode);
-    }
+    GameModes = RoomRecipes::EnabledModes();
     CurrentGameMode = std::clamp(CurrentGameMode, 0, std::max(0, GameModes.Count() - 1));
 }
 

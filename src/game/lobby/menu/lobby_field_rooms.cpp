@@ -10,6 +10,7 @@
 #include "game/lobby/rooms/installed_levels.h"
 #include "game/lobby/rooms/room_join.h"
 #include "game/lobby/rooms/room_password.h"
+#include "game/lobby/rooms/room_recipes.h"
 
 using online::Network;
 
@@ -19,13 +20,8 @@ constexpr int RoomNumberEnd = 9999;
 constexpr float SeekSeconds = 3.0f;
 constexpr int PanelMaxPing = 1000;
 constexpr int OfficialMaxPing = 9999;
-constexpr int AutoMatchNameLetters = 2;
 /// The load reports up to this much before the scene is there.
 constexpr float LoadProgressEnd = 0.9f;
-
-bool TakesBots(GameMode mode) {
-    return mode == GameMode::TDM || mode == GameMode::FFA;
-}
 
 void StopMusic() {
     if (const auto audio = kx_AudioController::Instance()) audio->StopBackground();
@@ -46,9 +42,7 @@ int kx_LobbyField::GetSelectedRoomGoal() {
 
 std::string kx_LobbyField::GetSelectedGoalFullName() {
     if (GameModes.Count() == 0) return {};
-    const std::string& goalName = GetSelectedGameMode().GoalName;
-    const int goal = GetSelectedRoomGoal();
-    return goal <= 0 ? goalName : engine::Format("{0} {1}", goal, goalName);
+    return RoomRecipes::GoalFullName(GetSelectedRoomGoal(), GetSelectedGameMode().GoalName);
 }
 
 void kx_LobbyField::CreateRoom() {
@@ -77,7 +71,7 @@ void kx_LobbyField::CreateRoom() {
     room.friendlyFire = false;
     room.maxPing = PanelMaxPing;
     room.password = RoomPassword::CheckValue(ui->CreatePasswordInput ? ui->CreatePasswordInput->text : "");
-    room.withBots = TakesBots(mode.gameMode) && ui->WithBotsToggle && ui->WithBotsToggle->isOn;
+    room.withBots = RoomRecipes::TakesBots(mode.gameMode) && ui->WithBotsToggle && ui->WithBotsToggle->isOn;
     room.autofire = Autofire;
     room.snipersOnly = SnipersOnly;
     room.serverMode = ServerMode;
@@ -133,14 +127,12 @@ void kx_LobbyField::CreateAutoMatchRoom() {
     room.mapName = map.ShowName;
     room.goal = goal;
     room.maxPing = MaxPing[std::clamp(CurrentMaxPing, 0, MaxPing.Count() - 1)];
-    room.withBots = TakesBots(mode.gameMode);
+    room.withBots = RoomRecipes::TakesBots(mode.gameMode);
     room.autofire = true;
     room.maxPlayers = size;
     wire::RoomOptions options = room.ToRoomOptions();
     options.publishUserIds = false;
-    const std::string name =
-        engine::Format("[PUBLIC] {0}{1}", engine::Substring(playerName, 0, AutoMatchNameLetters), number);
-    Network::CreateRoom(name, options);
+    Network::CreateRoom(RoomRecipes::PublicRoomName(playerName, number), options);
     StopMusic();
 }
 
@@ -149,32 +141,15 @@ void kx_LobbyField::CreateServerRoom() {
     const auto session = kx_DataBase::Instance();
     if (!session) return;
     const auto& meta = session->LocalUser.metaData.rawData;
-    const auto data = kx_GameData::Instance();
-    const auto* map =
-        data->AllScenes.Find([&](const kx_GameData::SceneInfo& scene) { return scene.RealSceneName == meta.MapName; });
-    const std::string shownName = map ? map->ShowName : "";
-
-    RoomProperties room;
-    room.time = meta.RoomTime;
-    room.gameMode = engine::ParseEnum<GameMode>(meta.GameMode).value_or(GameMode::TDM);
-    room.sceneName = meta.MapName;
-    room.roundStyle = RoundStyle::Rounds;
-    room.autoTeamSelection = true;
-    room.mapName = shownName;
-    room.goal = meta.GameGoal;
-    room.maxPing = OfficialMaxPing;
-    room.withBots = true;
-    room.autofire = meta.Autofire == 1;
-    room.serverMode = true;
+    RoomProperties room = RoomRecipes::OfficialRoom(meta, OfficialMaxPing);
     // The package of the level that the room plays, so that joiners fetch the right one.
     const auto* level = InstalledLevels::Find(meta.MapName, -1);
     room.modId = level && level->CustomLevel ? level->ModId : -1;
-    room.maxPlayers = meta.MaxPlayers;
     wire::RoomOptions options = room.ToRoomOptions();
     // The mode is written as the account stores it.
     options.properties.Set(RoomKeys::Mode, meta.GameMode);
     if (!kx_GameData::Instance()->offlineMode) {
-        Network::CreateRoom("[Official] 24/7 " + shownName, options);
+        Network::CreateRoom(RoomRecipes::OfficialRoomName(room), options);
         if (ServerMode) kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), Team::None);
     }
     StopMusic();

@@ -7,6 +7,7 @@
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "game/lobby/rooms/installed_levels.h"
 #include "game/lobby/rooms/room_info_field.h"
+#include "game/lobby/rooms/room_recipes.h"
 #include "online/sharing/sharing.h"
 
 using online::Network;
@@ -24,14 +25,6 @@ std::optional<int> LeadingNumber(std::string_view label) {
 
 std::string ModeLabel(GameMode mode) {
     return Localized(engine::ToLower(engine::EnumName(mode)));
-}
-
-std::string GoalLabel(int goal, const std::string& goalName) {
-    return goal <= 0 ? goalName : engine::Format("{0} {1}", goal, goalName);
-}
-
-bool TakesBots(GameMode mode) {
-    return mode == GameMode::TDM || mode == GameMode::FFA;
 }
 
 }  // namespace
@@ -81,12 +74,12 @@ void kx_LobbyUIField::SetupGoals() {
     const auto& mode = lobby->GetSelectedGameMode();
     if (GoalSelector) {
         List<std::string> labels;
-        for (const int goal : mode.GameGoalsOptions) labels.Add(GoalLabel(goal, mode.GoalName));
+        for (const int goal : mode.GameGoalsOptions) labels.Add(RoomRecipes::GoalFullName(goal, mode.GoalName));
         GoalSelector->SetOptions(std::move(labels));
         GoalSelector->SetValueWithoutNotify(0);
     }
     if (MaxKillsText) MaxKillsText->text = lobby->GetSelectedGoalFullName();
-    if (WithBotsToggle) WithBotsToggle->Self().SetActive(TakesBots(mode.gameMode));
+    if (WithBotsToggle) WithBotsToggle->Self().SetActive(RoomRecipes::TakesBots(mode.gameMode));
 }
 
 void kx_LobbyUIField::SetupMapName() {

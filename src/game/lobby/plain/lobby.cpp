@@ -15,20 +15,17 @@
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/plain/room_info.h"
 #include "game/lobby/rooms/room_password.h"
+#include "game/lobby/rooms/room_recipes.h"
 
 using engine::Preferences;
 using online::Network;
 
 namespace {
 
-constexpr int RoomNumberStart = 10, RoomNumberEnd = 999, AutoMatchNumberEnd = 9999, AutoMatchNameLetters = 2;
+constexpr int RoomNumberStart = 10, RoomNumberEnd = 999, AutoMatchNumberEnd = 9999;
 constexpr int OfficialMaxPing = 200, ConnectingText = 40;
 constexpr float NameDelaySeconds = 0.5f, OpeningFadeSeconds = 1.0f, OpeningLoadingSeconds = 2.0f;
 constexpr float CreateFadeSeconds = 0.33f, JoinFadeSeconds = 1.0f, LobbyLoadingSeconds = 2.0f;
-
-bool TakesBots(GameMode mode) {
-    return mode == GameMode::TDM || mode == GameMode::FFA;
-}
 
 /// The plain menu plays built-in maps only, so its rooms carry no shared-level package.
 online::RoomOptions WithoutPackage(const RoomProperties& room) {
@@ -70,16 +67,12 @@ void kx_Lobby::Describe(engine::Type<kx_Lobby>& type) {
 }
 
 void kx_Lobby::SetUpGameModes() {
-    GameModes.clear();
-    for (const auto& mode : kx_GameData::Instance()->gameModes)
-        if (mode.isEnabled) GameModes.Add(mode);
+    GameModes = RoomRecipes::EnabledModes();
     CurrentGameMode = std::clamp(CurrentGameMode, 0, std::max(0, GameModes.Count() - 1));
 }
 
 std::string kx_Lobby::GetSelectedGoalFullName() {
-    const auto& mode = GetSelectedGameMode();
-    const int goal = GetSelectedRoomGoal();
-    return goal >= 1 ? engine::Format("{0} {1}", goal, mode.GoalName) : mode.GoalName;
+    return RoomRecipes::GoalFullName(GetSelectedRoomGoal(), GetSelectedGameMode().GoalName);
 }
 
 void kx_Lobby::OnCreate() {
@@ -252,7 +245,7 @@ void kx_Lobby::CreateRoom() {
     room.friendlyFire = FriendlyFire;
     room.maxPing = MaxPing[CurrentMaxPing];
     room.password = RoomPassword::CheckValue(ui->PassWordField ? ui->PassWordField->text : "");
-    room.withBots = TakesBots(mode.gameMode) && ui->WithBotsToggle && ui->WithBotsToggle->isOn;
+    room.withBots = RoomRecipes::TakesBots(mode.gameMode) && ui->WithBotsToggle && ui->WithBotsToggle->isOn;
     room.autofire = Autofire;
     room.maxPlayers = maxPlayers[players];
     if (data->offlineMode) {
@@ -291,11 +284,10 @@ void kx_Lobby::OnNoRoomsToJoin() {
     room.goal =
         mode.GameGoalsOptions.empty() ? 0 : mode.GameGoalsOptions[random.Range(0, mode.GameGoalsOptions.Count())];
     room.maxPing = MaxPing[CurrentMaxPing];
-    room.withBots = TakesBots(mode.gameMode);
+    room.withBots = RoomRecipes::TakesBots(mode.gameMode);
     room.autofire = true;
     room.maxPlayers = maxPlayers[random.Range(0, maxPlayers.Count())];
-    justCreatedRoomName = engine::Format("[PUBLIC] {0}{1}", engine::Substring(playerName, 0, AutoMatchNameLetters),
-                                         random.Range(0, AutoMatchNumberEnd));
+    justCreatedRoomName = RoomRecipes::PublicRoomName(playerName, random.Range(0, AutoMatchNumberEnd));
     Network::CreateRoom(justCreatedRoomName, WithoutPackage(room));
     kx_LobbyUI::Instance()->DoBlackFade(true, CreateFadeSeconds);
 }
@@ -371,22 +363,8 @@ void kx_Lobby::OnJoinedLobby() {
     ResetValues();
     const auto session = kx_DataBase::SignedIn();
     if (session && session->LocalUser.UserStatus == LoginUserInfo::Status::Server) {
-        const auto data = kx_GameData::Instance();
-        const auto& meta = session->LocalUser.metaData.rawData;
-        const auto* map = data->AllScenes.Find([&](const auto& scene) { return scene.RealSceneName == meta.MapName; });
-        RoomProperties room;
-        room.time = meta.RoomTime;
-        room.gameMode = engine::ParseEnum<GameMode>(meta.GameMode).value_or(GameMode::TDM);
-        room.sceneName = meta.MapName;
-        room.mapName = map ? map->ShowName : "";
-        room.autoTeamSelection = true;
-        room.goal = meta.GameGoal;
-        room.maxPing = OfficialMaxPing;
-        room.withBots = true;
-        room.autofire = meta.Autofire == 1;
-        room.serverMode = true;
-        room.maxPlayers = meta.MaxPlayers;
-        Network::CreateRoom("[Official] 24/7 " + room.mapName, WithoutPackage(room));
+        const RoomProperties room = RoomRecipes::OfficialRoom(session->LocalUser.metaData.rawData, OfficialMaxPing);
+        Network::CreateRoom(RoomRecipes::OfficialRoomName(room), WithoutPackage(room));
         ui->DoBlackFade(true, CreateFadeSeconds);
     }
 }
