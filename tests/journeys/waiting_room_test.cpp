@@ -137,4 +137,48 @@ TEST(WaitingRoom, AGuestOfThePlainMenuMeetsOneOfTheGamesMenu) {
     ExpectMatch(room, alpha, bravo);
 }
 
+TEST(WaitingRoom, ANewMasterStartsALeaverIsBackInTheListAndALateComerGoesStraightToTheMatch) {
+    Journey room;
+    auto& alpha = EnterPlainMenu(room, "Alpha");
+    alpha.ClickObject("ToCreateRoom");
+    alpha.Fill("NewRoomName", "Lounge");
+    alpha.ClickObject("CreatePlainRoom");
+    ASSERT_TRUE(alpha.WaitToSee("1 PLAYERS (6 MAX)"));
+    auto& bravo = EnterPlainMenu(room, "Bravo");
+    ASSERT_TRUE(bravo.WaitToSee("Lounge"));
+    bravo.ClickObject("JoinListedRoom");
+    ASSERT_TRUE(bravo.WaitToSee("2 PLAYERS (6 MAX)"));
+    bravo.Click("READY");
+    room.Wait(0.5);
+
+    alpha.ClickObject("LeaveWaitingRoom");
+    alpha.Click("Leave");
+    EXPECT_TRUE(alpha.WaitToSee("ROOMS"));
+    EXPECT_TRUE(bravo.WaitToSee("1 PLAYERS (6 MAX)"));
+    EXPECT_TRUE(bravo.Shows("START")) << "the new master starts";
+    EXPECT_FALSE(bravo.Shows("CANCEL"));
+
+    bravo.Click("START");
+    ASSERT_TRUE(bravo.WaitForScene("Map_v3"));
+    ASSERT_TRUE(alpha.WaitToSee("Lounge"));
+    alpha.ClickObject("JoinListedRoom");
+    EXPECT_TRUE(alpha.WaitForScene("Map_v3"));
+    EXPECT_FALSE(alpha.Shows("WAITING ROOM"));
+}
+
+TEST(WaitingRoom, OfflineARoomGoesStraightToItsMatch) {
+    Journey room;
+    Client& alpha = room.Start("Alpha");
+    room.Wait(2);
+    alpha.Click("Play offline");
+    ASSERT_TRUE(alpha.WaitForScene("OfflineMainMenu"));
+    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR NAME"));
+    alpha.Fill("NameInput", "Alpha");
+    alpha.ClickObject("ConfirmName");
+    room.Wait(1);
+    alpha.ClickObject("CreateRoomButton");
+    ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
+    EXPECT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 20));
+}
+
 }  // namespace

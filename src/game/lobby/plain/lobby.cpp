@@ -354,8 +354,9 @@ void kx_Lobby::OnDisconnected(online::DisconnectCause cause) {
 void kx_Lobby::OnJoinedLobby() {
     Log::Info("Player <b>{}</b> joined to the lobby", Network::LocalPlayer().UserId());
     const auto ui = kx_LobbyUI::Instance();
-    // Rooms that went while we were away are not reported as gone.
+    // Rooms that went while we were away are not reported as gone; the room that we made and left is listed again.
     cachedRoomList.clear();
+    justCreatedRoomName.clear();
     ui->ClearRoomList();
     ui->ChangeWindow("home");
     ShowLoadingScreen(true, LobbyLoadingSeconds);

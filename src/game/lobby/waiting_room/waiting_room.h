@@ -60,6 +60,9 @@ private:
 
     void OnJoinedRoom() override;
     void OnJoinRoomFailed(online::RoomError code, const std::string& message) override;
+    void OnCreateRoomFailed(online::RoomError, const std::string& message) override {
+        Log::Info("Creating room failed. {}", message);
+    }
     void OnLeftRoom() override;
     void OnPlayerEnteredRoom(online::Player newPlayer) override;
     void OnPlayerLeftRoom(online::Player otherPlayer) override;

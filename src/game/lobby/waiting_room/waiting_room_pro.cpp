@@ -68,6 +68,10 @@ void WaitingRoomPro::OnPlayerPropertiesUpdate(online::Player, const wire::Table&
     if (changed.Has(PlayerKeys::Team)) UpdateChangeButtons();
 }
 
+void WaitingRoomPro::ShowSettingsButton() {
+    if (RoomSettingsButton) RoomSettingsButton->SetActive(Network::IsMasterClient());
+}
+
 void WaitingRoomPro::OpenRoomSettings() {
     kx_Lobby& lobby = Lobby();
     const auto& scenes = kx_GameData::Instance()->AllScenes;
@@ -184,9 +188,5 @@ void kx_WaitingRoomPro::AddSettings(wire::Table& changes) {
 }
 
 void kx_WaitingRoomPro::AfterConfirm() {
-    if (RoomSettingsButton) RoomSettingsButton->SetActive(true);
-}
-
-void kx_WaitingRoomPro::OnJoinedRoom() {
-    if (RoomSettingsButton) RoomSettingsButton->SetActive(Network::IsMasterClient());
+    ShowSettingsButton();
 }

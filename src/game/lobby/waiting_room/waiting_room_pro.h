@@ -35,11 +35,15 @@ protected:
     virtual void AddSettings(wire::Table& /*changes*/) {}
     virtual void AfterConfirm() {}
     static kx_Lobby& Lobby();
+    /// Only the master changes the room.
+    void ShowSettingsButton();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnPlayerPropertiesUpdate(online::Player target, const wire::Table& changed) override;
+    void OnJoinedRoom() override { ShowSettingsButton(); }
+    void OnMasterClientSwitched(online::Player) override { ShowSettingsButton(); }
     void ShowBotsToggle();
 };
 
@@ -65,7 +69,4 @@ protected:
     WaitingRoom& Room() const override;
     void AddSettings(wire::Table& changes) override;
     void AfterConfirm() override;
-
-private:
-    void OnJoinedRoom() override;
 };
