@@ -157,6 +157,11 @@ Fields WithBots(const Fields& more = {}) {
     return Fields{{"rWb", true}, {"rGm", "TDM"}} + more;
 }
 
+/// Alpha opens a room of ten places with bots.
+Client& Host(Journey& room) {
+    return room.Join("Alpha", "Team1", WithBots());
+}
+
 TEST(BotsJourney, TenPlacesOnlineAreNineBotsWhoFightAndReachTheGoal) {
     Journey room;
     auto& alpha = room.Join("Alpha", "Team1", WithBots({{"rG", 60}}));
@@ -184,7 +189,7 @@ TEST(BotsJourney, OfflineTheBotsFightAsWell) {
 TEST(BotsJourney, AHeadshotKillGivesALineSeventyFiveAndALimpBody) {
     constexpr int SniperGun = 4;
     Journey room;
-    auto& alpha = room.Join("Alpha", "Team1", WithBots());
+    auto& alpha = Host(room);
     ASSERT_TRUE(WaitForClock(room, alpha));
     alpha.Do("equip", {{"gun", SniperGun}});
     std::string name;
@@ -233,7 +238,7 @@ TEST(BotsJourney, AHeadshotKillGivesALineSeventyFiveAndALimpBody) {
 
 TEST(BotsJourney, ASecondPlayerTakesABotsPlaceAndGivesItBackWhenHeLeaves) {
     Journey room;
-    auto& alpha = room.Join("Alpha", "Team1", WithBots());
+    auto& alpha = Host(room);
     ASSERT_TRUE(WaitForClock(room, alpha));
     auto& bravo = room.Join("Bravo", "Team2");
     bravo.Place(Square, -90);
@@ -259,10 +264,15 @@ TEST(BotsJourney, ASecondPlayerTakesABotsPlaceAndGivesItBackWhenHeLeaves) {
     EXPECT_TRUE(alpha.Shows("joined"));
 }
 
-TEST(BotsJourney, WhenTheMasterQuitsTheBotsFightOnUnderTheNext) {
+TEST(BotsJourney, OneWithoutAPlaceBringsNoBotAndTheBotsFightOnUnderTheNextMaster) {
     Journey room;
-    auto& alpha = room.Join("Alpha", "Team1", WithBots());
+    auto& alpha = Host(room);
     ASSERT_TRUE(WaitForClock(room, alpha));
+    room.Join("Charlie", "None").Quit();
+    room.Wait(2);
+    EXPECT_EQ(Records(alpha).size(), BotsInTenPlaces);
+    EXPECT_EQ(Bots(alpha).size(), BotsInTenPlaces);
+
     auto& bravo = room.Join("Bravo", "Team2");
     room.Wait(2);
     alpha.Quit();

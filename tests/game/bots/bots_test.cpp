@@ -110,6 +110,27 @@ TEST_F(Bots, AChangeOfTeamTakesABotsPlaceAndHandsTheOldOneToANewBot) {
     }
 }
 
+TEST_F(Bots, SlotCommandsThatNameNoPlaceChangeNothing) {
+    Play();
+    const auto send = [](const std::string& text, int index, kx_AIMananger::Command command) {
+        Manager().View().Call("SyncBotStat", online::Target::All, text, index, static_cast<std::uint8_t>(command));
+    };
+    const auto before = std::pair(Manager().Team1PlayersSlots, Manager().Team2PlayersSlots);
+    using enum kx_AIMananger::Command;
+    const std::tuple<std::string, int, kx_AIMananger::Command> nonsense[] = {
+        {"2|Bravo", 99, PlayerTakesSlot}, {"2|Bravo", -1, PlayerTakesSlot}, {"x|Bravo", 0, PlayerTakesSlot},
+        {"2", 0, PlayerTakesSlot},        {"2|BOT x|y", 0, BotTakesSlot},   {"9|BOT x|1", 0, BotTakesSlot},
+        {"2|BOT x|1", 7, BotTakesSlot}};
+    for (const auto& [text, index, command] : nonsense) send(text, index, command);
+    Step();
+    EXPECT_EQ(std::pair(Manager().Team1PlayersSlots, Manager().Team2PlayersSlots), before);
+    EXPECT_EQ(Manager().BotsStatistics.Count(), 9);
+
+    send("2|Br%7Cavo", 0, PlayerTakesSlot);
+    Step();
+    EXPECT_EQ(Manager().Team2PlayersSlots[0], (PlayersSlots{"Br|avo", ""}));
+}
+
 TEST_F(Bots, AHeadshotKillIsScoredAndTheBotReturnsUnderItsName) {
     Play();
     const Ref<kx_AIShooterAgent> bot = BotOf(Team::Team2);
