@@ -162,21 +162,33 @@ Client& Host(Journey& room) {
     return room.Join("Alpha", "Team1", WithBots());
 }
 
-TEST(BotsJourney, TenPlacesOnlineAreNineBotsWhoFightAndReachTheGoal) {
-    Journey room;
-    auto& alpha = room.Join("Alpha", "Team1", WithBots({{"rG", 60}}));
-    ASSERT_TRUE(WaitForClock(room, alpha));
-    EXPECT_EQ(BotRows(room, alpha).size(), BotsInTenPlaces);
-    alpha.Screenshot("bots_scoreboard");
-    alpha.Place(Square, 90);
+/// A shipped map, and an open place on it where the teams meet.
+struct Battlefield {
+    const char* scene;
+    Vector3 middle;
+};
 
-    const Watch watch = WatchBots(room, alpha, 600, alpha.Sees("WON"), Square);
-    alpha.Screenshot("bots_goal");
+class BotsOnEveryMap : public testing::TestWithParam<Battlefield> {};
+
+TEST_P(BotsOnEveryMap, TenPlacesOnlineAreNineBotsWhoFightAndReachTheGoal) {
+    Journey room;
+    auto& alpha = room.Join("Alpha", "Team1", WithBots({{"rG", 60}, {"rLn", GetParam().scene}}));
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    EXPECT_EQ(alpha.Scene(), GetParam().scene);
+    EXPECT_EQ(BotRows(room, alpha).size(), BotsInTenPlaces);
+    alpha.Place(GetParam().middle, 90);
+
+    const Watch watch = WatchBots(room, alpha, 600, alpha.Sees("WON"), GetParam().middle);
+    alpha.Screenshot(std::string("bots_goal_") + GetParam().scene);
     EXPECT_TRUE(alpha.Shows("WON")) << "the bots reach the goal by themselves";
     ExpectAGoodMatch(watch, Records(alpha));
     EXPECT_TRUE(watch.playerHurt);
     EXPECT_GE(ScoreboardRow(room, alpha, "Alpha").deaths, 1) << "and kill the player";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, BotsOnEveryMap,
+                         testing::Values(Battlefield{"Map_v3", Square}, Battlefield{"Map_Depot", Standing(-4, -18)}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(BotsJourney, OfflineTheBotsFightAsWell) {
     Journey room;
