@@ -36,6 +36,9 @@ TEST(Friends, AFriendIsSeenOnlineHisRoomJoinedAndHeIsKeptAfterARestart) {
     alpha.ClickObject("Bravo/Join");
     ASSERT_TRUE(alpha.WaitToSee("WAITING ROOM"));
     EXPECT_TRUE(alpha.WaitToSee("2 PLAYERS", 5));
+    alpha.ClickObject("LeaveWaitingRoom");
+    EXPECT_TRUE(alpha.WaitToSee("ROOMS"));
+    EXPECT_TRUE(alpha.WaitToSee("[ONLINE]")) << "back in the lobby, the friends are looked up again";
 
     alpha.Restart();
     EnterMenu(room, alpha);

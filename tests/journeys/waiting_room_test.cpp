@@ -87,7 +87,12 @@ TEST(WaitingRoom, PlayersGatherMarkReadyAndTheMasterSetsUpAndStarts) {
     room.Wait(0.5);
     alpha.Screenshot("waiting_room");
 
-    ChangeSettings(alpha, {"MapStep/Next", "ModeStep/Previous"});
+    alpha.ClickObject("RoomSettings");
+    alpha.ClickObject("MapStep/Next");
+    room.Wait(0.3);
+    alpha.Screenshot("waiting_room_settings");
+    alpha.Click("Cancel");
+    ChangeSettings(alpha, {"ModeStep/Previous"});
     for (Client* player : {&alpha, &bravo}) {
         EXPECT_TRUE(player->WaitToSee("PROVING GROUND"));
         EXPECT_TRUE(player->WaitToSee("TEAM DEATHMATCH"));
@@ -179,6 +184,27 @@ TEST(WaitingRoom, OfflineARoomGoesStraightToItsMatch) {
     alpha.ClickObject("CreateRoomButton");
     ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
     EXPECT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 20));
+}
+
+TEST(WaitingRoom, APlainRoomBehindAPasswordTakesOnlyTheRightOne) {
+    Journey room;
+    auto& alpha = EnterPlainMenu(room, "Alpha");
+    alpha.ClickObject("ToCreateRoom");
+    alpha.Fill("NewRoomName", "Den");
+    alpha.Fill("NewRoomPassword", "open sesame");
+    alpha.ClickObject("CreatePlainRoom");
+    ASSERT_TRUE(alpha.WaitToSee("WAITING ROOM"));
+
+    auto& bravo = EnterPlainMenu(room, "Bravo");
+    ASSERT_TRUE(bravo.WaitToSee("Den"));
+    bravo.ClickObject("JoinListedRoom");
+    ASSERT_TRUE(bravo.WaitToSee("ROOM PASSWORD"));
+    bravo.Fill("RoomPasswordField", "open");
+    bravo.ClickObject("EnterRoomPassword");
+    EXPECT_TRUE(bravo.WaitToSee("Wrong room password"));
+    bravo.Fill("RoomPasswordField", "open sesame");
+    bravo.ClickObject("EnterRoomPassword");
+    EXPECT_TRUE(bravo.WaitToSee("2 PLAYERS (6 MAX)"));
 }
 
 }  // namespace

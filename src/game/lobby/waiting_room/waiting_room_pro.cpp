@@ -5,6 +5,7 @@
 #include "game/core/localization/localization.h"
 #include "game/core/network/extensions.h"
 #include "game/lobby/plain/lobby.h"
+#include "game/lobby/rooms/room_recipes.h"
 #include "game/lobby/waiting_room/waiting_room.h"
 
 using online::Network;
@@ -13,10 +14,6 @@ REGISTER_COMPONENT(kx_WaitingRoomProField);
 REGISTER_COMPONENT(kx_WaitingRoomPro);
 
 namespace {
-
-bool OffersBots(GameMode mode) {
-    return mode == GameMode::FFA || mode == GameMode::TDM;
-}
 
 std::string Minutes(int seconds) {
     return engine::ToString(seconds / 60) +
@@ -76,7 +73,8 @@ void WaitingRoomPro::OpenRoomSettings() {
     kx_Lobby& lobby = Lobby();
     const auto& scenes = kx_GameData::Instance()->AllScenes;
     GameModeText->text = kx_Extensions::GetName(lobby.GetSelectedGameMode().gameMode);
-    MapNameText->text = scenes.HasIndex(lobby.CurrentScene) ? scenes[lobby.CurrentScene].RealSceneName : "";
+    // The name that the arrows show, not the scene's file name.
+    MapNameText->text = scenes.HasIndex(lobby.CurrentScene) ? scenes[lobby.CurrentScene].ShowName : "";
     PlayersText->text = engine::Format("{0} {1}", lobby.maxPlayers[lobby.players], kx_GameTexts::Players);
     TimeText->text = engine::ToString(lobby.RoomTime[lobby.r_Time] / 60) + " Minutes";
     GoalText->text = lobby.GetSelectedGoalFullName();
@@ -86,7 +84,7 @@ void WaitingRoomPro::OpenRoomSettings() {
 }
 
 void WaitingRoomPro::ShowBotsToggle() {
-    WithBotsToggle->Self().SetActive(OffersBots(Lobby().GetSelectedGameMode().gameMode));
+    WithBotsToggle->Self().SetActive(RoomRecipes::TakesBots(Lobby().GetSelectedGameMode().gameMode));
 }
 
 // "plus" means the previous map, the next size, the previous length and goal, and the next mode.
@@ -142,7 +140,7 @@ void WaitingRoomPro::ConfirmRoomSettings() {
     if (mode != GetGameModeUpdated()) changes.Set(RoomKeys::Mode, engine::EnumName(mode));
     changes.Set(RoomKeys::RoundTime, lobby.RoomTime[lobby.r_Time]);
     AddSettings(changes);
-    changes.Set(RoomKeys::WithBots, OffersBots(mode) && WithBotsToggle->isOn);
+    changes.Set(RoomKeys::WithBots, RoomRecipes::TakesBots(mode) && WithBotsToggle->isOn);
     changes.Set(RoomKeys::Goal, lobby.GetSelectedRoomGoal());
     changes.Set(RoomKeys::MapName, map.ShowName);
     changes.Set(RoomKeys::ModId, -1);
