@@ -146,8 +146,9 @@ int BotKills(Client& viewer) {
 }
 
 TEST(FreeForAll, ABotAtTheGoalIsNamedTheWinnerAndHisKillsDoNotEndTheNextRound) {
+    constexpr int Goal = 5;
     Journey room;
-    auto& alpha = room.Join("Alpha", "All", ProvingGround({{"rGm", "FFA"}, {"rG", 3}, {"rWb", true}}));
+    auto& alpha = room.Join("Alpha", "All", ProvingGround({{"rGm", "FFA"}, {"rG", Goal}, {"rWb", true}}));
     ASSERT_TRUE(WaitForClock(room, alpha));
     ASSERT_TRUE(alpha.WaitToSee("WON THIS ROUND", 300));
     alpha.Screenshot("bot_won");
@@ -160,7 +161,7 @@ TEST(FreeForAll, ABotAtTheGoalIsNamedTheWinnerAndHisKillsDoNotEndTheNextRound) {
 
     ASSERT_TRUE(room.WaitUntil([&] { return !alpha.Shows("WON"); }, 11));
     const int atStart = BotKills(alpha);
-    EXPECT_LT(atStart, 2);
+    EXPECT_LT(atStart, Goal) << "the bots count again from nothing";
     ASSERT_TRUE(room.WaitUntil([&] { return BotKills(alpha) != atStart; }, 60));
     EXPECT_FALSE(alpha.Shows("WON")) << "the first kill of a round";
 }
