@@ -114,6 +114,7 @@ Routine kx_Lobby::Opening() {
         co_await engine::EndOfFrame();
     }
     SetUpGameModes();
+    ui->LoadSettings();
     ui->FullSetUp();
     co_await engine::Seconds(NameDelaySeconds);
     co_await ui->DoBlackFade(false, OpeningFadeSeconds).Finished();

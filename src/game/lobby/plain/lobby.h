@@ -136,6 +136,14 @@ public:
     void ChangeAutofire(bool on);
     void QuitGame(bool b);
 
+    /// The options: read and applied when the menu opens, written by Save.
+    void LoadSettings();
+    void Save();
+    /// Kept for Save, and applied when the menu next opens.
+    void ChangeVolume(float v) { m_volume = v; }
+    void OnBackgroundVolume(float v);
+    void ChangeSensitivity(float value) { m_sensitive = value; }
+
     void HideAll() override;
     void ShowLoadingScreen(const std::string& text) override;
     void SetLoadingScreenText(const std::string& text) override;
@@ -153,6 +161,8 @@ public:
     Ref<engine::CanvasGroup> BlackScreen;
     engine::Curve FadeCurve = engine::Curve::Linear(0, 0, 1, 1);
     List<Ref<Object>> CacheRoomList;
+    float m_volume = 1.0f, BackgroundVolume = 0.3f, m_sensitive = 5.0f;
+    Ref<engine::Slider> VolumeSlider, MusicSlider, SensitivitySlider;
 
 private:
     Routine BlackFade(bool fadeIn, float seconds);

@@ -1,8 +1,12 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/widgets.h"
+#include "game/core/audio/audio_controller.h"
 #include "game/core/localization/localization.h"
 #include "game/core/network/property_keys.h"
+#include "game/core/settings/option_keys.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/plain/room_info.h"
@@ -12,6 +16,9 @@ using online::Network;
 namespace {
 
 constexpr int DisconnectText = 41;
+constexpr const char* BackVolumeKey = "krta.settings.backvolume";
+/// The in-match options keep the volume in percent.
+constexpr float Percent = 100.0f;
 
 std::string Localized(std::string_view key) {
     return kx_Localization::Instance()->GetText(key);
@@ -56,6 +63,13 @@ void kx_LobbyUI::Describe(engine::Type<kx_LobbyUI>& type) {
         .Field("RoomPasswordField", &kx_LobbyUI::RoomPasswordField, engine::Required)
         .Field("StaffPasswordField", &kx_LobbyUI::StaffPasswordField, engine::Required)
         .Field("WithBotsToggle", &kx_LobbyUI::WithBotsToggle, engine::Required)
+        .Field("VolumeSlider", &kx_LobbyUI::VolumeSlider)
+        .Field("MusicSlider", &kx_LobbyUI::MusicSlider)
+        .Field("SensitivitySlider", &kx_LobbyUI::SensitivitySlider)
+        .Action("ChangeVolume", &kx_LobbyUI::ChangeVolume)
+        .Action("OnBackgroundVolume", &kx_LobbyUI::OnBackgroundVolume)
+        .Action("ChangeSensitivity", &kx_LobbyUI::ChangeSensitivity)
+        .Action("Save", &kx_LobbyUI::Save)
         .Action("ChangeWindow", &kx_LobbyUI::ChangeWindow)
         .Action("ShowPopUpWindow", &kx_LobbyUI::ShowPopUpWindow)
         .Action("HidePopUpWindow", &kx_LobbyUI::HidePopUpWindow)
@@ -190,20 +204,14 @@ void kx_LobbyUI::ChangeAutofire(bool on) {
     Lobby().Autofire = on;
 }
 
-// A staff name needs its password here too; brackets are allowed.
+// A staff name needs its password here too; any other name is taken as typed, brackets and all.
 void kx_LobbyUI::EnterName() {
     const std::string name = kx_LobbyField::WithoutLineBreaks(PlayerNameField->text);
     if (name.empty()) return;
-    switch (kx_GameData::Instance()->CheckPlayerName(name)) {
-        case kx_GameData::NameIsStaff:
-            Lobby().CachePlayerName = name;
-            StaffPasswordField->SetTextWithoutNotify("");
-            return ShowPopUpWindow("user password");
-        case kx_GameData::NameIsForbidden:
-            return PlayerNameField->SetTextWithoutNotify("");
-        default:
-            Lobby().SetPlayerName(name);
-    }
+    if (kx_GameData::Instance()->CheckPlayerName(name) != kx_GameData::NameIsStaff) return Lobby().SetPlayerName(name);
+    Lobby().CachePlayerName = name;
+    StaffPasswordField->SetTextWithoutNotify("");
+    ShowPopUpWindow("user password");
 }
 
 void kx_LobbyUI::EnterPassword() {
@@ -240,6 +248,32 @@ void kx_LobbyUI::AutoMatch() {
 void kx_LobbyUI::QuitGame(bool b) {
     if (b) return Lobby().SignOut();
     ChangeWindow("home");
+}
+
+// A stored volume above 1 was written in percent by the in-match options.
+void kx_LobbyUI::LoadSettings() {
+    const auto& defaults = kx_GameData::Instance()->DefaultSettings;
+    const float stored = engine::Preferences::GetFloat(OptionKeys::Volume, defaults.DefaultVolume);
+    m_volume = stored > 1 ? stored / Percent : stored;
+    BackgroundVolume = engine::Preferences::GetFloat(BackVolumeKey, BackgroundVolume);
+    m_sensitive = engine::Preferences::GetFloat(OptionKeys::Sensitivity, defaults.DefaultSensitivity);
+    engine::AudioListener::SetVolume(m_volume);
+    if (const auto audio = kx_AudioController::Instance()) audio->BackgroundVolume(BackgroundVolume);
+    if (VolumeSlider) VolumeSlider->SetValueWithoutNotify(m_volume);
+    if (MusicSlider) MusicSlider->SetValueWithoutNotify(BackgroundVolume);
+    if (SensitivitySlider) SensitivitySlider->SetValueWithoutNotify(m_sensitive);
+}
+
+void kx_LobbyUI::Save() {
+    engine::Preferences::SetFloat(OptionKeys::Volume, m_volume);
+    engine::Preferences::SetFloat(BackVolumeKey, BackgroundVolume);
+    engine::Preferences::SetFloat(OptionKeys::Sensitivity, m_sensitive);
+    engine::Preferences::Save();
+}
+
+void kx_LobbyUI::OnBackgroundVolume(float v) {
+    BackgroundVolume = v;
+    if (const auto audio = kx_AudioController::Instance()) audio->BackgroundVolume(v);
 }
 
 void kx_LobbyUI::ClearRoomList() {

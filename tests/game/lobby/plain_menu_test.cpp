@@ -1,0 +1,71 @@
+#include "tests/game/lobby/plain_menu.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/widgets.h"
+#include "game/core/network/property_keys.h"
+#include "game/core/settings/option_keys.h"
+#include "game/lobby/plain/lobby.h"
+
+namespace {
+
+using online::Network;
+
+class PlainMenu : public PlainMenuTest {
+protected:
+    void SetUp() override {
+        OpenPlainMenu();
+        Step();
+    }
+
+    static kx_Lobby& Lobby() { return *kx_Lobby::Instance(); }
+    static kx_LobbyUI& Screens() { return *kx_LobbyUI::Instance(); }
+};
+
+TEST_F(PlainMenu, ARoomCarriesTheChosenLengthOneMatchAndNoPackage) {
+    Lobby().r_Time = 1;
+    Lobby().CreateRoom();
+    Step();
+    ASSERT_TRUE(Network::InRoom());
+    const wire::Table& room = Network::CurrentRoom().Properties();
+    EXPECT_EQ(room.Get(RoomKeys::RoundTime, 0), 600);
+    EXPECT_EQ(room.Get(RoomKeys::Style, -1), static_cast<int>(RoundStyle::OneMatch));
+    EXPECT_FALSE(room.Has(RoomKeys::ModId));
+    EXPECT_EQ(Network::CurrentRoom().Name(), "Offline Room");
+}
+
+TEST_F(PlainMenu, TheOwnRoomIsNamedWithANumberUnlessOneIsTyped) {
+    for (int draw = 0; draw < 20; ++draw) {
+        Lobby().ResetValues();
+        const auto number = engine::ParseInt(Lobby().hostName.substr(std::string("Corwel ").size()));
+        ASSERT_TRUE(number) << Lobby().hostName;
+        EXPECT_GE(*number, 10);
+        EXPECT_LE(*number, 998);
+    }
+    EXPECT_EQ(Screens().RoomNameField->text, Lobby().hostName);
+}
+
+TEST_F(PlainMenu, AStaffNameAsksForItsPasswordAndBracketsAreKept) {
+    kx_GameData::Instance()->GameTeam = {{.UserName = "Boss"}};
+    Screens().PlayerNameField->SetTextWithoutNotify("Bo\nss");
+    Screens().EnterName();
+    EXPECT_TRUE(Screens().StaffPasswordField->Self().ActiveInHierarchy()) << "a line break hides no staff name";
+    EXPECT_NE(Network::NickName(), "Boss");
+
+    Screens().PlayerNameField->SetTextWithoutNotify("[Clan] {Ann}");
+    Screens().EnterName();
+    EXPECT_EQ(Network::NickName(), "[Clan] {Ann}");
+}
+
+TEST_F(PlainMenu, AVolumeInPercentIsReadAsAShare) {
+    for (const auto& [stored, applied] : {std::pair{80.0f, 0.8f}, {0.5f, 0.5f}}) {
+        engine::Preferences::SetFloat(OptionKeys::Volume, stored);
+        Screens().LoadSettings();
+        EXPECT_FLOAT_EQ(Screens().m_volume, applied) << stored;
+    }
+}
+
+TEST_F(PlainMenu, SigningOutForgetsTheName) {
+    Lobby().SignOut();
+    EXPECT_EQ(Network::NickName(), "");
+}
+
+}  // namespace
