@@ -84,7 +84,12 @@ void kx_WeaponSway::OnUpdate() {
 }
 
 void kx_WeaponSway::OnFixedUpdate() {
-    if (equipmentPhysics_ && player_ && equipmentPhysics_->Sway.Enabled) AddSwayForces();
+    try {
+        if (equipmentPhysics_ && player_ && equipmentPhysics_->Sway.Enabled) AddSwayForces();
+    } catch (const std::exception& problem) {
+        // The springs go on settling without this step's push.
+        Log::Error("Weapon sway problem {}", problem.what());
+    }
     RotationSpring.FixedUpdate();
     PositionSpring.FixedUpdate();
 }
