@@ -36,6 +36,12 @@ TEST(Friends, AFriendIsSeenOnlineHisRoomJoinedAndHeIsKeptAfterARestart) {
     alpha.ClickObject("Bravo/Join");
     ASSERT_TRUE(alpha.WaitToSee("WAITING ROOM"));
     EXPECT_TRUE(alpha.WaitToSee("2 PLAYERS", 5));
+    ASSERT_TRUE(bravo.WaitToSee("Alpha"));
+    room.Wait(0.5);
+    bravo.ClickObject("AddFriend");
+    room.Wait(0.5);
+    EXPECT_THAT(bravo.One("kx_FriendList").Get<std::vector<std::string>>("Friends"), testing::Contains("Alpha"))
+        << "a row of the waiting room befriends its player";
     alpha.ClickObject("LeaveWaitingRoom");
     EXPECT_TRUE(alpha.WaitToSee("ROOMS"));
     EXPECT_TRUE(alpha.WaitToSee("[ONLINE]")) << "back in the lobby, the friends are looked up again";

@@ -126,6 +126,9 @@ TEST(WaitingRoom, AGuestOfThePlainMenuMeetsOneOfTheGamesMenu) {
     }
     bravo.Click("READY");
     EXPECT_TRUE(alpha.WaitToSee("READY"));
+    bravo.Fill("WaitingRoomScreen/Content/Row/ChatSide/WaitingChat/Row/ChatEntry", "gg <b>{0}");
+    bravo.Press("Return");
+    EXPECT_TRUE(alpha.WaitToSee("gg <b>{0}")) << "the chat of the two menus meets too, and markup stays text";
     room.Wait(0.5);
     alpha.Screenshot("game_menu_waiting_room");
 
