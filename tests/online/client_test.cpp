@@ -87,6 +87,28 @@ TEST_F(RealtimeClient, SaysWhyAConnectionEnded) {
     EXPECT_THAT(News(), ElementsAre("ServerUnreachable"));
 }
 
+TEST_F(RealtimeClient, CountsItsTrafficAcrossConnections) {
+    RawClient& other = rig.Join("Other", "room");
+    Join();
+    const Traffic before = Network::TrafficTotals();
+    constexpr int kEvents = 20;
+    for (int event = 0; event < kEvents; ++event) Network::RaiseEvent(1, std::string(500, 'x'));
+    rig.Step(5);
+    const Traffic after = Network::TrafficTotals();
+    EXPECT_EQ(other.Take<wire::Raised>().size(), kEvents);
+    EXPECT_GE(after.messagesOut - before.messagesOut, kEvents);
+    EXPECT_GE(after.bytesOut - before.bytesOut, kEvents * 500);
+    EXPECT_GE(after.packetsOut - before.packetsOut, 1);
+    EXPECT_GT(after.messagesIn, before.messagesIn) << "the service confirms and answers";
+    EXPECT_GT(after.bytesIn, before.bytesIn);
+
+    Network::Disconnect();
+    rig.Step(5);
+    EXPECT_GE(Network::TrafficTotals().bytesOut, after.bytesOut) << "a closed connection keeps its share";
+    Connect();
+    EXPECT_GT(Network::TrafficTotals().bytesOut, after.bytesOut);
+}
+
 TEST_F(RealtimeClient, APauseStopsAtOnceAndHoldsUntilTheSceneIsThere) {
     AddContent("scenes/arena.yaml", "{name: arena, objects: [{name: Floor}]}");
     RawClient& host = rig.Join("Host");
