@@ -1,3 +1,6 @@
+#include "server/accounts/account_service.h"
+#include "server/server.h"
+#include "tests/journeys/harness/accounts.h"
 #include "tests/journeys/harness/match.h"
 
 namespace {
@@ -48,6 +51,30 @@ TEST(Friends, AFriendIsSeenOnlineHisRoomJoinedAndHeIsKeptAfterARestart) {
 
     alpha.Restart();
     EnterMenu(room, alpha);
+    alpha.ClickObject("ToggleFriends");
+    EXPECT_TRUE(alpha.WaitToSee("Bravo"));
+}
+
+TEST(Friends, AnAccountKeepsItsFriendsOnTheServer) {
+    Journey room;
+    Client& alpha = StartWithAccount(room, "Alpha");
+    alpha.ClickObject("Continue");
+    ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
+    ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
+    room.Wait(2);
+    alpha.ClickObject("ToggleFriends");
+    alpha.Fill("NewFriend", "Bravo");
+    alpha.ClickObject("AddFriendButton");
+    room.Wait(2);
+    const auto stored = room.Server().Get().Accounts().Store().Query("SELECT friends FROM accounts");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Text("friends"), "Bravo") << "the account's list, not the device's";
+
+    alpha.Restart();
+    ASSERT_TRUE(alpha.WaitToSee("Welcome Alpha"));
+    alpha.ClickObject("Continue");
+    ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
+    room.Wait(2);
     alpha.ClickObject("ToggleFriends");
     EXPECT_TRUE(alpha.WaitToSee("Bravo"));
 }
