@@ -8,8 +8,8 @@ constexpr double ReturnSeconds = 20;
 
 class CaptureTheFlag : public testing::Test {
 protected:
-    void StartMatch() {
-        alpha = &room.Join("Alpha", "Team1", ProvingGround({{"rGm", "CTF"}, {"rG", 3}}));
+    void StartMatch(int roundSeconds = 300) {
+        alpha = &room.Join("Alpha", "Team1", ProvingGround({{"rGm", "CTF"}, {"rG", 3}, {"rTr", roundSeconds}}));
         EXPECT_TRUE(alpha->WaitToSee("WAITING FOR PLAYERS 1 OF 2"));
         room.Wait(10);
         EXPECT_EQ(alpha->One("kx_MatchTimeManager").Get<float>("CurrentTime"), 0);
@@ -99,6 +99,21 @@ TEST_F(CaptureTheFlag, ADroppedFlagLiesUntilItsTimeUnlessItIsCarriedOn) {
     EXPECT_EQ(late.One("kx_FlagPoint", {{"under", "Team1Base"}}).Get<std::string>("State"), "Dropped");
     room.Wait(ReturnSeconds);
     EXPECT_TRUE(FlagIsAt(late, "Team1Base", Team1Base));
+}
+
+TEST_F(CaptureTheFlag, ARoundThatEndsWithAFlagInHandStartsTheNextWithBothAtHome) {
+    StartMatch(30);
+    for (Client* carrier : {bravo, alpha}) {
+        Go(*carrier, carrier == alpha ? Team2Base : Team1Base);
+        Go(*carrier, Midfield);
+    }
+    ASSERT_TRUE(alpha->WaitToSee("NO ONE", 30));
+    ASSERT_TRUE(room.WaitUntil([&] { return !alpha->Shows("NO ONE") && !bravo->Shows("NO ONE"); }, 11));
+    room.Wait(1);
+    for (Client* viewer : {alpha, bravo}) {
+        EXPECT_TRUE(FlagIsAt(*viewer, "Team1Base", Team1Base));
+        EXPECT_TRUE(FlagIsAt(*viewer, "Team2Base", Team2Base));
+    }
 }
 
 TEST_F(CaptureTheFlag, OnlyTheMasterSteersTheMatchAndOnlyTheCarrierCaptures) {

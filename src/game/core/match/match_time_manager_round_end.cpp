@@ -8,6 +8,7 @@
 #include "game/core/match/match_time_manager.h"
 #include "game/core/match/room_settings.h"
 #include "game/core/menu/room_menu.h"
+#include "game/core/modes/capture_of_flag.h"
 #include "game/core/network/extensions.h"
 #include "game/core/utility/utility_helper.h"
 
@@ -66,6 +67,8 @@ void kx_MatchTimeManager::StartNextRound() {
     CurrentTime = 0.0f;
     if (const auto bots = kx_AIMananger::Instance()) bots->StartNextRound();
     kx_RoomSettings::Instance()->ResetRoom();
+    // A flag that was carried when the round ended would otherwise lie where its carrier vanished.
+    if (const auto flags = kx_CaptureOfFlag::Instance()) flags->SendFlagsHome();
 
     const auto manager = kx_GameManager::Instance();
     manager->GameFinish = false;

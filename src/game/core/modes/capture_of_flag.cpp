@@ -33,6 +33,12 @@ void kx_CaptureOfFlag::Initialize() {
     ShowScores(ScoreOf(Team::Team1), ScoreOf(Team::Team2));
 }
 
+void kx_CaptureOfFlag::SendFlagsHome() const {
+    for (const auto& flag : {Team1Flag, Team2Flag}) {
+        if (!flag->IsHome()) flag->ReturnFlag();
+    }
+}
+
 void kx_CaptureOfFlag::ShowScores(int team1, int team2) {
     kx_CaptureOfFlagUI::Instance()->SetScores(team1, team2);
 }

@@ -13,6 +13,8 @@ public:
 
     void Initialize();
     Ref<kx_FlagPoint> GetFlag(Team team) const { return team == Team::Team1 ? Team1Flag : Team2Flag; }
+    /// On the master, returns each flag that is away, so that a new round starts with both at home.
+    void SendFlagsHome() const;
 
     /// The carrier's personal score.
     int ScorePerCapture = 500;
