@@ -210,4 +210,20 @@ TEST(WaitingRoom, APlainRoomBehindAPasswordTakesOnlyTheRightOne) {
     EXPECT_TRUE(bravo.WaitToSee("2 PLAYERS (6 MAX)"));
 }
 
+TEST(WaitingRoom, ThePlainMenuPlaysOfflineToo) {
+    Journey room;
+    Client& alpha = room.Start("Alpha");
+    alpha.Do("set", {{"asset", "LoginSettings"}, {"field", "OfflineLoadLevel"}, {"value", "PlainMenu"}});
+    room.Wait(2);
+    alpha.Click("Play offline");
+    ASSERT_TRUE(alpha.WaitForScene("PlainMenu"));
+    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR NAME"));
+    alpha.Fill("NameField", "Alpha");
+    alpha.ClickObject("ConfirmPlainName");
+    ASSERT_TRUE(alpha.WaitToSee("CREATE ROOM"));
+    alpha.ClickObject("CreatePlainRoom");
+    ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
+    EXPECT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 20));
+}
+
 }  // namespace
