@@ -81,6 +81,12 @@ TEST(WaitingRoom, PlayersGatherMarkReadyAndTheMasterSetsUpAndStarts) {
     }
     EXPECT_FALSE(alpha.Shows("READY")) << "the master starts and never marks himself";
 
+    // Only the master hands out the list of ready players.
+    bravo.Do("forge", {{"event", 103}, {"content", ToNode({{"playerID", "1,2,3"}})}});
+    room.Wait(0.5);
+    EXPECT_FALSE(alpha.Shows("READY"));
+    EXPECT_TRUE(alpha.One("kx_WaitingRoom").Get<std::vector<int>>("readyPlayers").empty());
+
     bravo.Click("READY");
     EXPECT_TRUE(bravo.WaitToSee("CANCEL"));
     EXPECT_TRUE(alpha.WaitToSee("READY"));
