@@ -152,6 +152,8 @@ public:
 
     List<Window> windows, popUpWindows;
     std::string currentWindow;
+    /// Shown with every window; the waiting room hides it with them.
+    Ref<Object> TopBar;
     Ref<Object> LoadingScreen, DisconnectCauseUI, RoomListPanel, RoomInfoPrefab;
     Ref<engine::Text> LoadingScreenText, DisconnectCauseText, PlayerNameText, NoRoomText, PasswordLogText,
         MaxPlayerText, RoundTimeText, GameModeText, MaxKillsText, MaxPingText, MapNameText;

@@ -39,6 +39,7 @@ void kx_LobbyUI::Window::Describe(engine::Type<Window>& type) {
 void kx_LobbyUI::Describe(engine::Type<kx_LobbyUI>& type) {
     type.Field("windows", &kx_LobbyUI::windows)
         .Field("popUpWindows", &kx_LobbyUI::popUpWindows)
+        .Field("TopBar", &kx_LobbyUI::TopBar)
         .Field("LoadingScreen", &kx_LobbyUI::LoadingScreen, engine::Required)
         .Field("LoadingScreenText", &kx_LobbyUI::LoadingScreenText, engine::Required)
         .Field("DisconnectCauseUI", &kx_LobbyUI::DisconnectCauseUI, engine::Required)
@@ -96,6 +97,7 @@ void kx_LobbyUI::ChangeWindow(const std::string& window) {
         if (each.Name != window) each.UIRoot->SetActive(false);
     for (const Window& each : windows)
         if (each.Name == window) each.UIRoot->SetActive(true);
+    if (TopBar) TopBar->SetActive(true);
     currentWindow = window;
 }
 
@@ -110,6 +112,7 @@ void kx_LobbyUI::HidePopUpWindow(const std::string& popUp) {
 }
 
 void kx_LobbyUI::HideAll() {
+    if (TopBar) TopBar->SetActive(false);
     for (const Window& each : windows) each.UIRoot->SetActive(false);
     for (const Window& each : popUpWindows) each.UIRoot->SetActive(false);
 }
