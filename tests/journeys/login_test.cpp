@@ -70,6 +70,26 @@ TEST(Login, RetryWorksOnceTheServerIsUpAndAnotherVersionIsOutdated) {
     EXPECT_TRUE(old.WaitToSee("PLEASE UPDATE"));
 }
 
+TEST(Login, AMenuStartedOfflineGoesOnlineWithTheRememberedAccount) {
+    Journey journey;
+    Client& alpha = StartWithAccount(journey, "Alpha");
+    journey.Server().Stop();
+    alpha.Restart();
+    alpha.ExpectError("encrypt.php");
+    ASSERT_TRUE(alpha.WaitToSee("You appear to be offline."));
+    journey.Wait(1);  // the opening panel change takes no clicks
+    alpha.Click("Play offline");
+    ASSERT_TRUE(alpha.WaitForScene("OfflineMainMenu"));
+    EXPECT_FALSE(alpha.One("kx_DataBase").Get<bool>("isLogged"));
+
+    alpha.Click("CONTINUE");
+    journey.Server().Start();
+    alpha.ClickObject("GoOnline");
+    ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
+    EXPECT_TRUE(alpha.One("kx_DataBase").Get<bool>("isLogged"));
+    EXPECT_EQ(AccountFigure(alpha, "Coins"), 1000);
+}
+
 TEST(Login, AMailedLinkActivatesAndAMailedCodeResetsThePassword) {
     Journey journey;
     Client& alpha = journey.Start("Alpha");

@@ -1,3 +1,4 @@
+#include "game/accounts/protocol/encrypt_controller.h"
 #include "game/accounts/protocol/keystile_data_base.h"
 #include "game/accounts/protocol/web_request.h"
 #include "game/accounts/session/data_base.h"
@@ -26,9 +27,12 @@ Routine kx_LobbyUIField::Relogin(std::string user, std::string password) {
         address = engine::Split(init.Reply(), '|')[0];
         if (settings->FullLogs) Log::Info("IP Result: {}", init.Reply());
     }
+    // The server may never have had this run's keys: the menu was started offline.
+    const auto keys = EncryptController::Instance();
+    co_await keys->InitRSA(*this).Finished();
     AccountRequest login(AccountRequest::Script::Login, {{"name", user}, {"password", password}});
-    co_await login.PostEnveloped();
-    if (!login.Arrived()) {
+    if (keys->IsConfirmed()) co_await login.PostEnveloped();
+    if (!keys->IsConfirmed() || !login.Arrived()) {
         Log::Warning("Web request error");
         StopLoading();
         co_return ShowModal("Login Error", "Something went wrong trying to log you in. Please try again later.");
