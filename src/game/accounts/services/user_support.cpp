@@ -25,6 +25,10 @@ public:
 
 protected:
     void OnCreate() override { Clear(); }
+    // The menu opens with the session signed in already; the login scene tells its window itself.
+    void OnStart() override {
+        if (kx_DataBase::SignedIn()) OnLogin();
+    }
     void Clear();
     virtual void Announce(const std::string&) {}
 
