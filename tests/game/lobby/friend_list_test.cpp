@@ -12,11 +12,13 @@ using engine::Preferences;
 using online::Network;
 using testing::ElementsAre;
 
-/// A guest "Alpha" in the plain menu, offline and outside rooms.
+/// A guest "Alpha" in the plain menu's lobby window, outside rooms.
 class FriendListTest : public PlainMenuTest {
 protected:
     void SetUp() override {
-        OpenPlainMenu();
+        OpenPlainMenu(false);
+        // Connected, as far as the list can tell, but in no lobby: the tests feed it the service's answers.
+        Network::SetOfflineMode(true);
         kx_LobbyUI::Instance()->ChangeWindow("home");
         Step();
     }

@@ -4,6 +4,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/widgets.h"
 #include "game/core/localization/localization.h"
+#include "game/core/settings/game_data.h"
 #include "game/lobby/friends/friend_list.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "game/lobby/plain/lobby.h"
@@ -49,7 +50,9 @@ void kx_FriendListUI::OnCreate() {
     LogText->color = LogText->color.WithAlpha(0.0f);
 }
 
+// Offline there is nobody to look up: the menu that was loaded offline shows no friends at all.
 void kx_FriendListUI::OnStart() {
+    if (kx_GameData::Instance()->offlineMode) return Self().SetActive(false);
     UpdateFriendList(true);
     if (!Network::IsConnected()) Panel->SetActive(false);
 }
