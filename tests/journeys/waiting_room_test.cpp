@@ -32,6 +32,17 @@ Client& EnterPlainMenu(Journey& room, const std::string& name) {
     return EnterMenu(room, name, true);
 }
 
+/// From the plain menu's room list into a new room of that name; `choices` are clicked on the create panel first.
+void HostPlainRoom(Client& host, const std::string& name, const std::vector<std::string>& choices = {},
+                   const std::string& password = "") {
+    host.ClickObject("ToCreateRoom");
+    host.Fill("NewRoomName", name);
+    if (!password.empty()) host.Fill("NewRoomPassword", password);
+    for (const std::string& choice : choices) host.ClickObject(choice);
+    host.ClickObject("CreatePlainRoom");
+    EXPECT_TRUE(host.WaitToSee("WAITING ROOM"));
+}
+
 /// The master sets the map and the mode from the waiting room's settings.
 void ChangeSettings(Client& master, const std::vector<std::string>& steps) {
     master.ClickObject("RoomSettings");
@@ -62,13 +73,9 @@ void ExpectMatch(Journey& room, Client& alpha, Client& bravo) {
 TEST(WaitingRoom, PlayersGatherMarkReadyAndTheMasterSetsUpAndStarts) {
     Journey room;
     auto& alpha = EnterPlainMenu(room, "Alpha");
-    alpha.ClickObject("ToCreateRoom");
-    alpha.Fill("NewRoomName", "Lounge");
-    alpha.ClickObject("ModeChoice/Next");
-    EXPECT_TRUE(alpha.Shows("Free For All"));
-    alpha.ClickObject("SizeChoice/Next");
-    alpha.ClickObject("CreatePlainRoom");
+    HostPlainRoom(alpha, "Lounge", {"ModeChoice/Next", "SizeChoice/Next"});
     ASSERT_TRUE(alpha.WaitToSee("1 PLAYERS (8 MAX)"));
+    EXPECT_TRUE(alpha.Shows("FREE FOR ALL"));
 
     auto& bravo = EnterPlainMenu(room, "Bravo");
     ASSERT_TRUE(bravo.WaitToSee("Lounge"));
@@ -154,9 +161,7 @@ TEST(WaitingRoom, AGuestOfThePlainMenuMeetsOneOfTheGamesMenu) {
 TEST(WaitingRoom, ANewMasterStartsALeaverIsBackInTheListAndALateComerGoesStraightToTheMatch) {
     Journey room;
     auto& alpha = EnterPlainMenu(room, "Alpha");
-    alpha.ClickObject("ToCreateRoom");
-    alpha.Fill("NewRoomName", "Lounge");
-    alpha.ClickObject("CreatePlainRoom");
+    HostPlainRoom(alpha, "Lounge");
     ASSERT_TRUE(alpha.WaitToSee("1 PLAYERS (6 MAX)"));
     auto& bravo = EnterPlainMenu(room, "Bravo");
     ASSERT_TRUE(bravo.WaitToSee("Lounge"));
@@ -198,11 +203,7 @@ TEST(WaitingRoom, OfflineARoomGoesStraightToItsMatch) {
 TEST(WaitingRoom, APlainRoomBehindAPasswordTakesOnlyTheRightOne) {
     Journey room;
     auto& alpha = EnterPlainMenu(room, "Alpha");
-    alpha.ClickObject("ToCreateRoom");
-    alpha.Fill("NewRoomName", "Den");
-    alpha.Fill("NewRoomPassword", "open sesame");
-    alpha.ClickObject("CreatePlainRoom");
-    ASSERT_TRUE(alpha.WaitToSee("WAITING ROOM"));
+    HostPlainRoom(alpha, "Den", {}, "open sesame");
 
     auto& bravo = EnterPlainMenu(room, "Bravo");
     ASSERT_TRUE(bravo.WaitToSee("Den"));
