@@ -1,6 +1,6 @@
 #include <set>
 
-#include "tests/journeys/harness/match.h"
+#include "tests/journeys/player/duel.h"
 
 // The rail depot: its two ends, its modes and its bots.
 namespace journey {
@@ -59,6 +59,46 @@ TEST(Depot, BotsCrossFromTheirYardToTheFarSide) {
     ASSERT_TRUE(room.WaitUntil(someoneCrossed, Patience));
     EXPECT_GE(seen.size(), 9u) << "the bots fill the room";
     alpha.Screenshot("depot_bots");
+}
+
+class DepotItems : public Duel {
+protected:
+    Client& Enter() { return room.Join("Alpha", "Team1", Depot("TDM")); }
+    static float Health(Client& player) { return player.One("kx_PlayerHealthManager").Get<float>("health"); }
+};
+
+TEST_F(DepotItems, TheCanalsLaddersSaveOneWhoFallsInAndItDrownsOneWhoStays) {
+    constexpr float QuayY = 1, WaterY = -1.15f;
+    Client& alpha = Enter();
+    WaitForFight({&alpha});
+    alpha.Place({23.4f, WaterY, 14.5f}, -90);
+    room.Wait(0.5);
+    EXPECT_TRUE(alpha.Shows("RETURN TO SAFETY"));
+    ASSERT_TRUE(alpha.HoldUntil(
+        "W", [&] { return alpha.Position().y > QuayY && State(alpha) != "Climbing"; }, 5));
+    room.Wait(7);
+    EXPECT_TRUE(alpha.IsSpawned());
+    EXPECT_EQ(Health(alpha), 100);
+
+    alpha.Place({24, WaterY, -30});
+    room.Wait(7);
+    EXPECT_FALSE(alpha.IsSpawned()) << "the far end of the canal is as deadly";
+}
+
+TEST_F(DepotItems, TheDocksJumpPadsThrowOntoTheGoodsShedUnhurt) {
+    // The shed's roof spans x = 7 to 16 and is 6.9 m up.
+    constexpr float RoofY = 6.9f, RoofWest = 7.4f;
+    Client& alpha = Enter();
+    WaitForFight({&alpha});
+    for (const float z : {-1.6f, 1.6f}) {
+        alpha.Place({4, 1.1f + StandingY, z}, 90);
+        room.Wait(3);
+        EXPECT_NEAR(alpha.Position().y, RoofY + StandingY, 0.1f) << z;
+        EXPECT_GT(alpha.Position().x, RoofWest) << z;
+        EXPECT_EQ(Health(alpha), 100) << z;
+        alpha.Place({11, 1.1f + StandingY, -16});
+        room.Wait(0.5);
+    }
 }
 
 }  // namespace
