@@ -233,4 +233,20 @@ TEST(WaitingRoom, ThePlainMenuPlaysOfflineToo) {
     EXPECT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 20));
 }
 
+TEST(WaitingRoom, ThePlainMenuListsTheRoomsOfItsRegion) {
+    Journey room;
+    auto& alpha = EnterPlainMenu(room, "Alpha");
+    auto& bravo = EnterPlainMenu(room, "Bravo");
+    alpha.ClickObject("PlainRegion");
+    alpha.Click("Europe");
+    ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
+    room.Wait(3);
+    HostPlainRoom(alpha, "Far away");
+    room.Wait(2);
+    EXPECT_FALSE(bravo.Shows("Far away"));
+    bravo.ClickObject("PlainRegion");
+    bravo.Click("Europe");
+    EXPECT_TRUE(bravo.WaitToSee("Far away"));
+}
+
 }  // namespace

@@ -23,9 +23,19 @@ using online::Network;
 namespace {
 
 constexpr int RoomNumberStart = 10, RoomNumberEnd = 999, AutoMatchNumberEnd = 9999;
-constexpr int OfficialMaxPing = 200, ConnectingText = 40;
+constexpr int OfficialMaxPing = 200, ConnectingTextNumber = 40;
 constexpr float NameDelaySeconds = 0.5f, OpeningFadeSeconds = 1.0f, OpeningLoadingSeconds = 2.0f;
 constexpr float CreateFadeSeconds = 0.33f, JoinFadeSeconds = 1.0f, LobbyLoadingSeconds = 2.0f;
+constexpr float RegionChangeDelaySeconds = 0.2f;
+
+/// Regions are offered unless the settings pin one.
+bool UsesRegions() {
+    return Network::Settings().fixedRegion.empty();
+}
+
+std::string ConnectingText() {
+    return kx_Localization::Instance()->GetText(ConnectingTextNumber);
+}
 
 /// The plain menu plays built-in maps only, so its rooms carry no shared-level package.
 online::RoomOptions WithoutPackage(const RoomProperties& room) {
@@ -181,12 +191,42 @@ void kx_Lobby::EnterPassword(const std::string& password, std::function<void(boo
                                               });
 }
 
+// Both ways of connecting name the game's version, or players of different versions would meet.
 void kx_Lobby::ConnectRealtime() {
     if (Network::IsConnected()) return GoToMainMenu();
+    kx_LobbyUI::Instance()->ShowLoadingScreen(ConnectingText());
+    if (PendingRegion != -1 && UsesRegions()) {
+        FirstConnectionMade = true;
+        return ChangeServerCloud(PendingRegion);
+    }
     Network::SetUserId(Network::NickName());
     Network::SetGameVersion(kx_GameData::Instance()->GameVersion);
     Network::Connect();
-    kx_LobbyUI::Instance()->ShowLoadingScreen(kx_Localization::Instance()->GetText(ConnectingText));
+}
+
+void kx_Lobby::ChangeServerCloud(int id) {
+    if (Network::IsConnected() && !Network::OfflineMode() && FirstConnectionMade) {
+        serverchangeRequested = true;
+        PendingRegion = id;
+        kx_LobbyUI::Instance()->ShowLoadingScreen(ConnectingText());
+        Invoke("DelayDisconnect", RegionChangeDelaySeconds, [] { Network::Disconnect(); });
+        return;
+    }
+    if (!FirstConnectionMade) {
+        PendingRegion = id;
+        serverchangeRequested = true;
+        return;
+    }
+    serverchangeRequested = false;
+    ConnectToRegion(id);
+}
+
+void kx_Lobby::ConnectToRegion(int id) {
+    const std::string region(engine::EnumName(kx_LobbyField::RegionOfDropdown(id)));
+    Network::SetUserId(Network::NickName());
+    Network::SetGameVersion(kx_GameData::Instance()->GameVersion);
+    Network::ConnectToRegion(region);
+    Preferences::SetString(kx_LobbyField::RegionKey, region);
 }
 
 void kx_Lobby::GoToMainMenu() {
@@ -335,7 +375,8 @@ bool kx_Lobby::SetRoomPassworld(const std::string& pass) {
 // The service's callbacks.
 
 void kx_Lobby::OnConnected() {
-    Log::Info("Server connection established to: {}", Network::ServerAddress());
+    FirstConnectionMade = true;
+    Log::Info("Server connection established to: {}", UsesRegions() ? Network::Region() : Network::ServerAddress());
 }
 
 void kx_Lobby::OnConnectedToMaster() {
@@ -343,7 +384,11 @@ void kx_Lobby::OnConnectedToMaster() {
 }
 
 void kx_Lobby::OnDisconnected(online::DisconnectCause cause) {
-    if (cause == online::DisconnectCause::DisconnectByClientLogic) return Log::Info("Disconnect from Server.");
+    if (cause == online::DisconnectCause::DisconnectByClientLogic) {
+        if (!serverchangeRequested) return Log::Info("Disconnect from Server.");
+        Log::Info("Changing server!");
+        return ChangeServerCloud(PendingRegion);
+    }
     const std::string causeName(online::NameOf(cause));
     const auto ui = kx_LobbyUI::Instance();
     ui->DoBlackFade(false, OpeningFadeSeconds);

@@ -3,6 +3,10 @@
 #include <map>
 
 #include "game/core/hud/widgets_fwd.h"
+
+namespace engine {
+class Dropdown;
+}
 #include "game/core/settings/game_data.h"
 #include "game/core/update/realtime_helper.h"
 #include "game/lobby/waiting_room/menu_link.h"
@@ -25,6 +29,8 @@ public:
     std::string GetSelectedGoalFullName();
 
     void ConnectRealtime();
+    /// To the region of that place in the region list; a connected client leaves its region first.
+    void ChangeServerCloud(int id);
     void GetPlayerName();
     void GeneratePlayerName();
     void SetPlayerName(const std::string& name);
@@ -65,6 +71,9 @@ public:
     bool FriendlyFire = false;
     bool Autofire = false;
     Ref<kx_LobbyChat> Chat;
+    int PendingRegion = -1;
+    bool FirstConnectionMade = false;
+    bool serverchangeRequested = false;
 
     std::string playerName, hostName, CachePlayerName, justCreatedRoomName;
     std::optional<online::RoomInfo> checkingRoom;
@@ -78,6 +87,7 @@ private:
     Routine Opening();
     Routine LoadingScreenFor(bool autoHide, float showTime);
     void OnNoRoomsToJoin();
+    void ConnectToRegion(int id);
     void ConnectLobbyChat() const;
     void DisconnectLobbyChat() const;
 
@@ -134,6 +144,7 @@ public:
     void ChangeFriendlyFire(bool on);
     void ChangeGamePerRound(bool on);
     void ChangeAutofire(bool on);
+    void ChangeServerCloud(int id) { Lobby().ChangeServerCloud(id); }
     void QuitGame(bool b);
 
     /// The options: read and applied when the menu opens, written by Save.
@@ -160,6 +171,7 @@ public:
     Ref<engine::Image> MapPreviewImage;
     Ref<engine::InputField> PlayerNameField, RoomNameField, PassWordField, RoomPasswordField, StaffPasswordField;
     Ref<engine::Toggle> WithBotsToggle;
+    Ref<engine::Dropdown> ServersDropdown;
     Ref<engine::CanvasGroup> BlackScreen;
     engine::Curve FadeCurve = engine::Curve::Linear(0, 0, 1, 1);
     List<Ref<Object>> CacheRoomList;
@@ -169,6 +181,8 @@ public:
 private:
     Routine BlackFade(bool fadeIn, float seconds);
     void ShowMap();
+    /// The stored region, which the first connection takes.
+    void ShowRegion();
     void ShowModeOptions();
     static kx_Lobby& Lobby() { return *kx_Lobby::Instance(); }
 

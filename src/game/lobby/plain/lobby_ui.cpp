@@ -64,6 +64,8 @@ void kx_LobbyUI::Describe(engine::Type<kx_LobbyUI>& type) {
         .Field("RoomPasswordField", &kx_LobbyUI::RoomPasswordField, engine::Required)
         .Field("StaffPasswordField", &kx_LobbyUI::StaffPasswordField, engine::Required)
         .Field("WithBotsToggle", &kx_LobbyUI::WithBotsToggle, engine::Required)
+        .Field("ServersDropdown", &kx_LobbyUI::ServersDropdown)
+        .Action("ChangeServerCloud", &kx_LobbyUI::ChangeServerCloud)
         .Field("VolumeSlider", &kx_LobbyUI::VolumeSlider)
         .Field("MusicSlider", &kx_LobbyUI::MusicSlider)
         .Field("SensitivitySlider", &kx_LobbyUI::SensitivitySlider)
@@ -126,6 +128,7 @@ void kx_LobbyUI::InitialSetup() {
 void kx_LobbyUI::FullSetUp() {
     kx_Lobby& lobby = Lobby();
     ShowMap();
+    ShowRegion();
     MaxPlayerText->text = engine::Format("{0} {1}", lobby.maxPlayers[lobby.players], Plural("player"));
     RoundTimeText->text =
         engine::ToString(lobby.RoomTime[lobby.r_Time] / 60) + engine::Format(" {0}", Plural("minute"));
@@ -136,6 +139,17 @@ void kx_LobbyUI::FullSetUp() {
         GameModeText->text = Plural(engine::ToLower(engine::EnumName(lobby.GetSelectedGameMode().gameMode)));
         ShowModeOptions();
     }
+}
+
+void kx_LobbyUI::ShowRegion() {
+    if (!ServersDropdown) return;
+    if (!Network::Settings().fixedRegion.empty()) return ServersDropdown->Self().SetActive(false);
+    const std::string stored = engine::Preferences::GetString(kx_LobbyField::RegionKey);
+    const auto code = engine::ParseEnum<ServerRegionCode>(stored);
+    if (!code) return;
+    ServersDropdown->SetValueWithoutNotify(kx_LobbyField::DropdownOfRegion(*code));
+    ServersDropdown->Refresh();
+    Lobby().PendingRegion = kx_LobbyField::DropdownOfRegion(*code);
 }
 
 void kx_LobbyUI::ShowMap() {
