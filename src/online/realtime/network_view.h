@@ -51,6 +51,11 @@ public:
         Send(name, receiver, Pack(arguments...));
     }
 
+    /// The same with arguments that are only known at run time.
+    void CallPacked(std::string_view name, Target target, wire::Array arguments) {
+        Send(name, target, std::move(arguments));
+    }
+
 private:
     friend class Views;
 

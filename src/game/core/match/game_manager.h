@@ -43,6 +43,8 @@ public:
     /// Spawns the settings' template for the team; false when the map has no spawn point.
     bool SpawnPlayerModel(Team playerTeam);
     void SpawnPlayerWithCurrentTeam();
+    /// In a mode whose newcomers wait for the next round, joins the team and waits while a round runs.
+    void SpawnOrWaitForRound(Team team);
     void SpawnPlayerIfAlreadyInstanced();
     /// Joins the team without spawning.
     void SetLocalPlayerToTeam(Team team);

@@ -84,8 +84,19 @@ void kx_GameManager::SpawnPlayerWithCurrentTeam() {
     if (GameFinish) return;
     // His team is settled, which takes the HUD out of its opening state.
     kx_UIReferences::Instance()->AutoTeam(false);
-    SpawnPlayer(kx_Extensions::GetPlayerTeam(Network::LocalPlayer()));
+    SpawnOrWaitForRound(kx_Extensions::GetPlayerTeam(Network::LocalPlayer()));
     kx_RoomMenu::Instance()->OnAutoTeam();
+}
+
+void kx_GameManager::SpawnOrWaitForRound(Team team) {
+    const auto* mode = kx_Extensions::GetModeInfo(GetGameMode());
+    if (mode && mode->onRoundStartedSpawn == kx_GameData::OnRoundStartedSpawn::WaitUntilRoundFinish &&
+        GameMatchState == MatchState::Playing) {
+        kx_RoomMenu::Instance()->onWaitUntilRoundFinish(team);
+        SetLocalPlayerToTeam(team);
+    } else {
+        SpawnPlayer(team);
+    }
 }
 
 void kx_GameManager::SpawnPlayerIfAlreadyInstanced() {

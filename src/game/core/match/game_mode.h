@@ -17,4 +17,8 @@ public:
     virtual void OnOtherPlayerLeave(online::Player /*otherPlayer*/) {}
     virtual void OnRoomPropertiesUpdate(const wire::Table& /*propertiesThatChanged*/) {}
     virtual bool isLocalPlayerWinner() const = 0;
+    /// The round clock has run out. True when the mode has ended the round itself, without the match's end.
+    virtual bool OnRoundClockOut() { return false; }
+    /// A game of rounds starts its next match after the end countdown.
+    virtual void OnMatchRestart() {}
 };

@@ -218,7 +218,8 @@ void kx_MatchTimeManager::OnFixedUpdate() {
         CurrentTime = remaining;
     } else if (GetTimeServed() && CurrentTime != 0.0f) {
         CurrentTime = 0.0f;
-        FinishRound();
+        const auto mode = kx_GameManager::Instance()->GameModeLogic;
+        if (!mode || !mode->OnRoundClockOut()) FinishRound();
     } else {
         Refresh();
     }

@@ -30,6 +30,11 @@ public:
     /// A full clock for a new round, without the start procedure.
     void RestartTime();
     void Refresh();
+    /// The text that shows the clock, for a mode whose panel has its own.
+    void SetClockText(Ref<engine::Text> text) {
+        timeText_ = text;
+        shownSeconds_ = -1;
+    }
 
     /// Ends the round, once however often it is called.
     void FinishRound();

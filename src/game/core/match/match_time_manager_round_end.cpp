@@ -74,6 +74,7 @@ void kx_MatchTimeManager::StartNextRound() {
     manager->GameFinish = false;
     manager->DestroyPlayer(true);
     manager->SetGameState(MatchState::Playing);
+    if (manager->GameModeLogic) manager->GameModeLogic->OnMatchRestart();
     ReopenMenu();
 
     const auto hud = kx_UIReferences::Instance();

@@ -130,15 +130,7 @@ void kx_RoomMenu::JoinTeam(int id) {
     }
     OnAutoTeam();
 
-    const auto manager = kx_GameManager::Instance();
-    const auto* mode = kx_Extensions::GetModeInfo(GetGameMode());
-    if (mode && mode->onRoundStartedSpawn == kx_GameData::OnRoundStartedSpawn::WaitUntilRoundFinish &&
-        manager->GameMatchState == MatchState::Playing) {
-        onWaitUntilRoundFinish(team);
-        manager->SetLocalPlayerToTeam(team);
-    } else {
-        manager->SpawnPlayer(team);
-    }
+    kx_GameManager::Instance()->SpawnOrWaitForRound(team);
 }
 
 void kx_RoomMenu::OnAutoTeam() {

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Graphic;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -53,4 +54,24 @@ public:
 
     Ref<Object> Content;
     Ref<engine::Text> ScoreText;
+};
+
+/// Cover point's panel: the two scores racing to the goal around the clock, and the bar of a capture that the local
+/// player takes part in.
+class kx_CovertPointUI : public TeamScorePanel {
+public:
+    static void Describe(engine::Type<kx_CovertPointUI>& type);
+    static Ref<kx_CovertPointUI> Instance();
+
+    void SetUp();
+    /// `time` is the whole seconds left; the text shows one more.
+    void ShowBar(bool show, float percent, int time);
+    void UpdateScore(int team1, int team2);
+
+    Ref<Object> CoverBarUI;
+    Ref<engine::Image> BarImage;
+    Ref<engine::Text> BarText, Team1NameText, Team2NameText, TimeText;
+    Ref<engine::Image> Team1Bar, Team2Bar;
+    List<Ref<engine::Graphic>> Team1UI, Team2UI;
+    int maxGoal = 1000;
 };

@@ -23,6 +23,8 @@ inline constexpr const char* TimeState = "rTs";
 inline constexpr const char* StartTime = "RoomTime";
 inline constexpr const char* Team1Score = "rTs1";
 inline constexpr const char* Team2Score = "rTs2";
+/// Round ends so far of a match in inner rounds, written with "rG", so that a newcomer counts as the master does.
+inline constexpr const char* RoundsPlayed = "rRp";
 }  // namespace RoomKeys
 
 /// The keys of a player's properties.

@@ -58,6 +58,8 @@ void kx_KillCam::SetTarget(online::Player view, DamageCause cause, const std::st
 void kx_KillCam::SpectPlayer(Ref<Object> player) {
     target = player;
     canManipulate = true;
+    // Whatever the camera's type: a dead player of a round follows his team mate.
+    spectating_ = true;
 }
 
 void kx_KillCam::ChangeTarget(bool next) {
@@ -91,7 +93,7 @@ Routine kx_KillCam::ZoomOut() {
 }
 
 bool kx_KillCam::IsOrbiting() const {
-    return target && canManipulate && cameraType == KillCameraType::OrbitTarget;
+    return target && canManipulate && (cameraType == KillCameraType::OrbitTarget || spectating_);
 }
 
 void kx_KillCam::OnUpdate() {

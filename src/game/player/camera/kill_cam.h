@@ -43,4 +43,5 @@ private:
     int CurrentTarget = 0;
     bool canManipulate = false;
     KillCameraType cameraType = KillCameraType::ObserveDeath;
+    bool spectating_ = false;
 };

@@ -6,6 +6,8 @@
 #include "game/core/localization/localization.h"
 #include "game/core/markers/clamp_icon.h"
 #include "game/core/match/game_manager.h"
+#include "game/core/modes/demolition.h"
+#include "game/core/modes/elimination.h"
 #include "game/core/network/extensions.h"
 #include "game/core/utility/object_pooling.h"
 #include "game/player/body/body_part_manager.h"
@@ -95,6 +97,11 @@ void kx_PlayerHealthManager::OpenKillCamera(const Death& death) {
     }
     kx_UIReferences::Instance()->OnKillCam(true, death.killer, death.weaponID, death.sender.NickName());
     BodyManager->KillCameraCache = camera;
+    // The modes without respawn let the dead watch a team mate.
+    if (const auto elimination = kx_Elimination::Instance(); elimination && elimination->IsPlayed())
+        elimination->OnLocalDeath(killCam);
+    if (const auto demolition = kx_Demolition::Instance(); demolition && demolition->IsPlayed())
+        demolition->OnLocalDeath(killCam);
 }
 
 void kx_PlayerHealthManager::DieAsCopy(const Death& death) {
