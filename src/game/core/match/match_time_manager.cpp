@@ -204,7 +204,11 @@ void kx_MatchTimeManager::StartTime() {
     }
     Pause = false;
     kx_UIReferences::Instance()->SetWaitingPlayersText("", false);
-    kx_GameManager::Instance()->SpawnPlayer(kx_Extensions::GetPlayerTeam(Network::LocalPlayer()));
+    // The modes in rounds spawn everybody when their first round starts.
+    const auto manager = kx_GameManager::Instance();
+    const auto* mode = kx_Extensions::GetModeInfo(manager->GetGameMode());
+    if (mode && mode->onRoundStartedSpawn == kx_GameData::OnRoundStartedSpawn::WaitUntilRoundFinish) return;
+    manager->SpawnPlayer(kx_Extensions::GetPlayerTeam(Network::LocalPlayer()));
 }
 
 bool kx_MatchTimeManager::GetTimeServed() const {

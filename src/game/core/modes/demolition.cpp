@@ -2,8 +2,10 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/input/key_code.h"
+#include "engine/input/mouse_capture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/events/event_handler.h"
 #include "game/core/hud/player_ui_bank.h"
 #include "game/core/hud/ui_references.h"
 #include "game/core/match/game_manager.h"
@@ -69,7 +71,8 @@ void kx_DemolitionUI::OnRoundStart() {
 }
 
 void kx_DemolitionUI::ShowGuide(bool plant, bool show) {
-    if (kx_UtilityHelper::isMobile()) return (plant ? PlantButtonForMobile : DefuseButtonForMobile)->SetActive(show);
+    if (kx_Demolition::UsesTouchButtons())
+        return (plant ? PlantButtonForMobile : DefuseButtonForMobile)->SetActive(show);
     const std::string key = engine::ToUpper(engine::KeyName(kx_Demolition::Instance()->plantKey));
     inZoneText->text = engine::Format(plant ? PlantGuide : DefuseGuide, key);
     inZoneText->Self().SetActive(show);
@@ -104,6 +107,10 @@ void kx_Demolition::Describe(engine::Type<kx_Demolition>& type) {
         .Call("RPCPlayerDeath", &kx_Demolition::RPCPlayerDeath, online::From::Anyone);
 }
 
+bool kx_Demolition::UsesTouchButtons() {
+    return kx_UtilityHelper::isMobile() && !engine::MouseCapture::IsEnabled();
+}
+
 Ref<kx_Demolition> kx_Demolition::Instance() {
     return engine::Singleton<kx_Demolition>(engine::Inactive::Include);
 }
@@ -116,6 +123,7 @@ void kx_Demolition::OnCreate() {
 void kx_Demolition::Initialize() {
     if (!SetUp(GameMode::DM, Content)) return;
     kx_RealtimeNetwork::Instance()->AddCallback(EventCodes::DemolitionRound, this, &kx_Demolition::OnEventReceived);
+    kx_EventHandler::onLocalPlayerSpawn.Add(this, &kx_Demolition::OnLocalSpawn);
     UI->Init();
     virtualAudioController.Initialized(*this);
 }
@@ -123,6 +131,7 @@ void kx_Demolition::Initialize() {
 void kx_Demolition::OnDisable() {
     TearDown();
     if (const auto bus = kx_RealtimeNetwork::Instance()) bus->RemoveCallback(this, &kx_Demolition::OnEventReceived);
+    kx_EventHandler::onLocalPlayerSpawn.Remove(this, &kx_Demolition::OnLocalSpawn);
 }
 
 RoundPlayersPanel& kx_Demolition::Panel() const {
@@ -227,6 +236,11 @@ void kx_Demolition::OnBombInSight(bool inSight) {
     UI->ShowGuide(false, bombInSight && bombs->Bomb->isAvailableToDefuse() && !bombs->Bomb->Detonated());
 }
 
+void kx_Demolition::OnLocalSpawn() {
+    ClearLocalFlags(false);
+    UI->ShowGuide(true, false);
+}
+
 void kx_Demolition::OnLocalPlayerDeath() {
     const auto bombs = kx_DemolitionBombManager::Instance();
     bombs->CancelPlant(true);
@@ -296,7 +310,8 @@ void kx_Demolition::GameOver() {
 
 void kx_Demolition::OnOtherPlayerLeave(online::Player otherPlayer) {
     const auto bombs = kx_DemolitionBombManager::Instance();
-    if (IsPlayed() && otherPlayer.ActorNumber() == bombs->carrierActorNumber) bombs->DropForMissingCarrier();
+    if (IsPlayed() && Network::IsMasterClient() && otherPlayer.ActorNumber() == bombs->carrierActorNumber)
+        bombs->DropForMissingCarrier();
     if (IsPlayed()) OnPlayerLeftMatch(otherPlayer);
 }
 

@@ -48,6 +48,8 @@ public:
     static Ref<kx_Demolition> Instance();
     /// Raised whenever the local player enters or leaves a zone.
     static inline Event<bool> EnterInZone;
+    /// Planting and defusing take the touch buttons, unless the mouse and keyboard are captured.
+    static bool UsesTouchButtons();
 
     void Initialize();
     void StartRound() override;
@@ -66,6 +68,8 @@ public:
     void OnOtherPlayerLeave(online::Player otherPlayer) override;
     void OnRoomPropertiesUpdate(const wire::Table& propertiesThatChanged) override;
     void OnFinishTime(bool) override {}
+    /// A new body stands in no zone, whatever the old one did.
+    void OnLocalSpawn();
     bool isLocalPlayerWinner() const override { return false; }
 
     int DetonationTime = 30;
@@ -125,7 +129,7 @@ public:
     void CancelDefuse(bool byDeath);
     /// Drops the bomb where the local carrier fell, and stops what he was doing.
     void OnLocalDeath();
-    /// The carrier is gone without a death: the master drops the bomb where it was.
+    /// The carrier's body is gone without a death: the bomb lies where it was.
     void DropForMissingCarrier();
     void PlantBomb();
     void DefuseBomb();
@@ -201,6 +205,8 @@ private:
 
     Ref<Object> carrier_;
     bool detonated_ = false;
+    /// The local carrier's body went without a death, and the drop has been sent.
+    bool dropSent_ = false;
 };
 
 /// A place where the bomb can be planted.

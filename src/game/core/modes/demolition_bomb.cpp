@@ -87,7 +87,7 @@ float kx_DemolitionBombManager::getFinalCountPercentage() const {
 }
 
 void kx_DemolitionBombManager::OnUpdate() {
-    if (kx_UtilityHelper::isMobile() || !Mode()->IsPlayed()) return;
+    if (kx_Demolition::UsesTouchButtons() || !Mode()->IsPlayed()) return;
     const engine::KeyCode key = Mode()->plantKey;
     // Letting go always stops, wherever the player now is or looks.
     if (engine::Input::GetKeyUp(key)) {
@@ -263,7 +263,7 @@ void kx_DemolitionBombManager::OnLocalDeath() {
 }
 
 void kx_DemolitionBombManager::DropForMissingCarrier() {
-    if (!Network::IsMasterClient() || Bomb->bombStatus != BombStatus::Carried) return;
+    if (Bomb->bombStatus != BombStatus::Carried) return;
     const auto [position, rotation] = GroundPose(Bomb->Self().Position(), CarrierDrop);
     kx_DemolitionBomb::Send(BombStatus::Droped, {{"position", position}, {"rotation", rotation}});
 }
@@ -331,6 +331,7 @@ void kx_DemolitionBomb::PickUp(const wire::Table& data) {
     const auto manager = kx_DemolitionBombManager::Instance();
     const auto ui = kx_Demolition::Instance()->UI;
     bombStatus = BombStatus::Carried;
+    dropSent_ = false;
     manager->carrierActorNumber = data.Get("carrierID", -1);
     if (manager->isLocalPlayerTheCarrier()) {
         ui->BombCarrierUI->SetActive(true);
@@ -428,7 +429,13 @@ void kx_DemolitionBomb::OnTriggerEnter(engine::Collider& other) {
 }
 
 void kx_DemolitionBomb::OnLateUpdate() {
-    if (bombStatus != BombStatus::Carried || !carrier_) return;
+    if (bombStatus != BombStatus::Carried) return;
+    if (!carrier_) {
+        // The local carrier's body went without dying (a respawn): the bomb stays where it was.
+        const auto manager = kx_DemolitionBombManager::Instance();
+        if (manager->isLocalPlayerTheCarrier() && !std::exchange(dropSent_, true)) manager->DropForMissingCarrier();
+        return;
+    }
     const Quaternion rotation = carrier_->Rotation() * engine::Euler(onCarrierRotation);
     Self().SetPose(carrier_->Position() + carrier_->Rotation() * onCarrierPosition, rotation);
 }
