@@ -53,7 +53,11 @@ public:
     void ChangeMaster() {
         admitted_ % 2 ? players[0]->Kill() : players[0]->Quit();
         players.RemoveAt(0);
-        Admit();
+        while (players.Count() < 4) {
+            const int before = players.Count();
+            Admit();
+            if (players.Count() == before) break;
+        }
     }
 
     void LetGo() {
@@ -70,7 +74,18 @@ public:
     List<Client*> players;
 
 private:
-    void Admit() { players.Add(&room_.Join(fmt::format("Player{}", ++admitted_), "None", properties_)); }
+    /// A room in its last rounds is closed to newcomers; the crowd is one short until the next change.
+    void Admit() {
+        Client& player = room_.Start(fmt::format("Player{}", ++admitted_), {"--empty"});
+        const Node answer = player.Try("join", {{"room", "room"},
+                                                {"name", player.Name()},
+                                                {"team", "None"},
+                                                {"limit", 10},
+                                                {"properties", ToNode(properties_)}});
+        if (answer["ok"].AsBool()) return players.Add(&player);
+        EXPECT_EQ(answer["error"].AsString(), "The room is closed.");
+        player.Quit();
+    }
 
     Journey& room_;
     Fields properties_;

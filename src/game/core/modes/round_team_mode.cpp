@@ -163,7 +163,11 @@ void RoundTeamMode::OnPlayerLeftMatch(const online::Player& player) {
 void RoundTeamMode::SetSpectatorCamera(Team) {
     WaitForRoundFinish();
     kx_RoomCamera::Instance()->SetActive(false);
-    if (SpectatorCamera) SpectatorCamera->SetActive(true);
+    if (!SpectatorCamera) return;
+    // The map's overview.
+    if (const auto view = engine::FindWithTag("CameraPosition"))
+        SpectatorCamera->SetPose(view->Position(), view->Rotation());
+    SpectatorCamera->SetActive(true);
 }
 
 void RoundTeamMode::WaitForRoundFinish() {
