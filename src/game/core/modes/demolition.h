@@ -142,6 +142,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// The progress bar over that time; a defuse empties it.
+    Routine FillBar(int seconds, bool emptying);
     Routine PlantRoutine();
     Routine DefuseRoutine();
     Routine DetonationCountDown();

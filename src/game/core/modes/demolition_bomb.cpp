@@ -122,16 +122,20 @@ void kx_DemolitionBombManager::PlantBomb() {
     if (const auto guns = LocalGuns()) guns->BlockAllWeapons();
 }
 
-Routine kx_DemolitionBombManager::PlantRoutine() {
+Routine kx_DemolitionBombManager::FillBar(int seconds, bool emptying) {
     const auto ui = Mode()->UI;
     for (float progress = 0.0f; progress < 1.0f;) {
-        progress += Time::Delta() / static_cast<float>(std::max(Mode()->plantDuration, 1));
-        ui->ShowProgress(true, engine::Clamp01(progress));
+        progress = engine::Clamp01(progress + Time::Delta() / static_cast<float>(std::max(seconds, 1)));
+        ui->ShowProgress(true, emptying ? 1.0f - progress : progress);
         co_await engine::NextFrame();
     }
+    ui->ShowProgress(false, emptying ? 0.0f : 1.0f);
+}
+
+Routine kx_DemolitionBombManager::PlantRoutine() {
+    co_await FillBar(Mode()->plantDuration, false);
     planting_ = false;
-    ui->ShowProgress(false, 1.0f);
-    ui->ShowGuide(true, false);
+    Mode()->UI->ShowGuide(true, false);
     OnLocalPlant();
 }
 
@@ -186,14 +190,8 @@ void kx_DemolitionBombManager::DefuseBomb() {
 }
 
 Routine kx_DemolitionBombManager::DefuseRoutine() {
-    const auto ui = Mode()->UI;
-    for (float progress = 0.0f; progress < 1.0f;) {
-        progress += Time::Delta() / static_cast<float>(std::max(Mode()->defuseDuration, 1));
-        ui->ShowProgress(true, 1.0f - engine::Clamp01(progress));
-        co_await engine::NextFrame();
-    }
+    co_await FillBar(Mode()->defuseDuration, true);
     defusing_ = false;
-    ui->ShowProgress(false, 0.0f);
     OnLocalDefuse();
 }
 
