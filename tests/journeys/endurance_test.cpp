@@ -12,9 +12,10 @@ protected:
     static Fields Room() {
         const std::string mode = GetParam();
         const bool rounds = mode == "ELIM" || mode == "DM";
+        // A match in rounds lasts "rG" + 2 of them, each up to its clock, the start countdown and the pause after it.
         return {{"rGm", mode},
                 {"rTr", 40},
-                {"rG", rounds ? 2 : 50},
+                {"rG", rounds ? 0 : 50},
                 {"rFf", true},
                 {"rWb", mode == "TDM" || mode == "FFA"}};
     }
