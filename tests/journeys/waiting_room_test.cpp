@@ -249,4 +249,25 @@ TEST(WaitingRoom, ThePlainMenuListsTheRoomsOfItsRegion) {
     EXPECT_TRUE(bravo.WaitToSee("Far away"));
 }
 
+TEST(WaitingRoom, ASecondMatchFromTheWaitingRoomGoesAsTheFirst) {
+    Journey room;
+    auto& alpha = EnterMenu(room, "Alpha", false);
+    for (int match = 0; match < 2; ++match) {
+        alpha.ClickObject("ToCreate");
+        room.Wait(1);
+        alpha.ClickObject("CreateRoomButton");
+        ASSERT_TRUE(alpha.WaitToSee("WAITING ROOM")) << "match " << match;
+        EXPECT_FALSE(alpha.Shows("READY")) << "no mark of the last room is left";
+        alpha.Click("START");
+        ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
+        ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 20)) << "match " << match;
+        alpha.Press("Escape");
+        alpha.Click("Leave match");
+        alpha.Click("Leave");
+        ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
+        ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
+        room.Wait(2);
+    }
+}
+
 }  // namespace
