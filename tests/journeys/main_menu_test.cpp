@@ -37,10 +37,10 @@ bool SeesAnother(Journey& room, Client& player) {
     return room.WaitUntil([&] { return !player.All("kx_PlayerNetwork", {{"tag", "Remote"}}).empty(); }, 20);
 }
 
-/// Takes a team in the match that has just loaded and waits for the soldier.
+/// Takes a team in the match that has just loaded, unless the mode gives one, and waits for the soldier.
 bool Play(Journey& room, Client& player) {
-    if (!player.WaitToSee("JOIN")) return false;
-    player.Click("Join");
+    if (!room.WaitUntil([&] { return player.IsSpawned() || player.Shows("JOIN"); }, 20)) return false;
+    if (!player.IsSpawned()) player.Click("Join");
     return room.WaitUntil([&] { return player.IsSpawned(); }, 20);
 }
 
@@ -73,10 +73,14 @@ TEST(MainMenu, AGuestHostsBehindAPasswordAndASecondOneNeedsTheRightOne) {
     ASSERT_TRUE(bravo.WaitForScene("Map_v3"));
 }
 
-TEST(MainMenu, AutoMatchMakesAPublicRoomThatTheNextAutoMatchFinds) {
+TEST(MainMenu, AutoMatchPassesPasswordsByMakesAPublicRoomAndTheNextAutoMatchFindsIt) {
     Journey room;
+    Client& charlie = EnterAsGuest(room, "Charlie");
+    HostRoom(charlie, "private");
+    ASSERT_TRUE(room.WaitUntil([&] { return charlie.Scene().starts_with("Map_"); }, 20));
     Client& alpha = EnterAsGuest(room, "Alpha");
     Client& bravo = EnterAsGuest(room, "Bravo");
+    ASSERT_TRUE(alpha.WaitToSee("Hosted by Charlie"));
     alpha.Click("Quick match");
     EXPECT_TRUE(alpha.WaitToSee("Looking for a match...", 1));
     // It draws any of the maps, and the second player comes into the same one.
@@ -84,8 +88,11 @@ TEST(MainMenu, AutoMatchMakesAPublicRoomThatTheNextAutoMatchFinds) {
     ASSERT_TRUE(bravo.WaitToSee("[PUBLIC] Al"));
     bravo.Click("Quick match");
     ASSERT_TRUE(bravo.WaitForScene(alpha.Scene()));
+    ASSERT_TRUE(Play(room, alpha) && Play(room, bravo));
     EXPECT_TRUE(SeesAnother(room, alpha));
-    EXPECT_TRUE(SeesAnother(room, bravo));
+    ASSERT_TRUE(SeesAnother(room, bravo));
+    EXPECT_EQ(bravo.One("kx_PlayerNetwork", {{"tag", "Remote"}}).name, "Alpha");
+    EXPECT_TRUE(charlie.All("kx_PlayerNetwork", {{"tag", "Remote"}}).empty()) << "nobody came into the locked room";
 }
 
 TEST(MainMenu, LeavingAMatchGivesAWorkingMenuAndASecondMatch) {

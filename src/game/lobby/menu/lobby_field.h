@@ -115,6 +115,9 @@ private:
     void ConnectToRegion(int id);
     void CreateAutoMatchRoom();
 
+    /// The auto-match is joining a listed room; a refusal makes it create one.
+    bool autoMatchJoin_ = false;
+
     void OnConnected() override;
     void OnConnectedToMaster() override;
     void OnDisconnected(online::DisconnectCause cause) override;

@@ -93,12 +93,23 @@ void kx_LobbyField::AutoMatch() {
 }
 
 Routine kx_LobbyField::SeekMatch() {
+    autoMatchJoin_ = false;
     if (SeekingMatchUI) SeekingMatchUI->SetActive(true);
     co_await engine::Seconds(SeekSeconds);
-    // A room behind a password is never entered unasked.
-    Network::JoinRandomRoom({{RoomKeys::Password, std::string()}});
     isSeekingMatch = false;
     if (SeekingMatchUI) SeekingMatchUI->SetActive(false);
+    // A listed room goes the way that the room list takes, so that its shared level is installed before it loads.
+    std::vector<const wire::RoomInfo*> candidates;
+    for (const auto& [name, room] : kx_LobbyUIField::Instance()->cachedRoomList) {
+        if (RoomJoin::IsOpenToAutoMatch(room)) candidates.push_back(&room);
+    }
+    if (!candidates.empty()) {
+        autoMatchJoin_ = true;
+        RoomJoin::InstallAndJoin(*candidates[engine::Random().Range(0, static_cast<int>(candidates.size()))]);
+        co_return;
+    }
+    // A room behind a password is never entered unasked.
+    Network::JoinRandomRoom({{RoomKeys::Password, std::string()}});
 }
 
 void kx_LobbyField::CreateAutoMatchRoom() {
@@ -172,6 +183,7 @@ bool kx_LobbyField::SetRoomPassworld(const std::string& pass) {
 }
 
 void kx_LobbyField::OnJoinedRoom() {
+    autoMatchJoin_ = false;
     Log::Info("Joined lobby");
     kx_LobbyUIField::Instance()->StopLoading();
     if (kx_GameData::Instance()->lobbyJoinMethod == LobbyJoinMethod::DirectToMap) {
@@ -218,6 +230,8 @@ void kx_LobbyField::OnCreateRoomFailed(online::RoomError, const std::string& mes
 void kx_LobbyField::OnJoinRoomFailed(online::RoomError, const std::string& message) {
     kx_LobbyUIField::Instance()->StopLoading();
     Log::Info("Joining room failed. {}", message);
+    // The listed room that the auto-match chose has filled or gone meanwhile.
+    if (std::exchange(autoMatchJoin_, false)) CreateAutoMatchRoom();
 }
 
 void kx_LobbyField::OnJoinRandomFailed(online::RoomError, const std::string&) {

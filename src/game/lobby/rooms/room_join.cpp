@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* PingTooHigh = "pingtoohigh";
 constexpr const char* UpdateFailed = "errormodupdate";
+/// What a room that names no ping limit allows.
+constexpr int DefaultMaxPing = 1000;
 
 void Fail() {
     const auto ui = kx_LobbyUIField::Instance();
@@ -46,8 +48,13 @@ bool IsFull(const wire::RoomInfo& room) {
     return room.maxPlayers > 0 && room.playerCount >= room.maxPlayers;
 }
 
+bool IsOpenToAutoMatch(const wire::RoomInfo& room) {
+    return room.isOpen && !IsFull(room) && room.properties.Get(RoomKeys::Password, "").empty() &&
+           Network::Ping() < room.properties.Get(RoomKeys::MaxPing, DefaultMaxPing);
+}
+
 void Join(const wire::RoomInfo& room) {
-    if (Network::Ping() >= room.properties.Get(RoomKeys::MaxPing, 1000)) {
+    if (Network::Ping() >= room.properties.Get(RoomKeys::MaxPing, DefaultMaxPing)) {
         return kx_LobbyUIField::Instance()->ShowPopUpWindow(PingTooHigh);
     }
     if (!room.properties.Get(RoomKeys::Password, "").empty()) {

@@ -22,5 +22,7 @@ void Install(int modId, std::function<void(bool)> done);
 /// "mId", or -1 when a room does not carry it.
 int PackageOf(const wire::Table& properties);
 bool IsFull(const wire::RoomInfo& room);
+/// Open, with a free place, no password and a ping limit above this client's ping.
+bool IsOpenToAutoMatch(const wire::RoomInfo& room);
 
 }  // namespace RoomJoin
