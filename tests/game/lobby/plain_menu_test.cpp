@@ -4,6 +4,7 @@
 #include "game/core/network/property_keys.h"
 #include "game/core/settings/option_keys.h"
 #include "game/lobby/plain/lobby.h"
+#include "game/lobby/plain/room_info.h"
 
 namespace {
 
@@ -66,6 +67,26 @@ TEST_F(PlainMenu, AVolumeInPercentIsReadAsAShare) {
 TEST_F(PlainMenu, SigningOutForgetsTheName) {
     Lobby().SignOut();
     EXPECT_EQ(Network::NickName(), "");
+}
+
+TEST_F(PlainMenu, ARowCountsAServerModeRoomWithoutItsHostAndTwoKeptPlaces) {
+    struct Case {
+        int count, max;
+        bool serverMode;
+        std::string players;
+        bool open;
+    };
+    for (const Case& room :
+         {Case{6, 10, true, "5/8", true}, Case{8, 10, true, "7/8", false}, Case{2, 3, true, "", false},
+          Case{3, 4, false, "3/4", true}, Case{4, 4, false, "4/4", false}}) {
+        const auto row = engine::Instantiate(Screens().RoomInfoPrefab)->GetComponent<kx_RoomInfo>();
+        online::RoomInfo info{.name = "Room", .playerCount = room.count, .maxPlayers = room.max};
+        info.properties = {{RoomKeys::ServerMode, room.serverMode}, {RoomKeys::Mode, "TDM"}, {RoomKeys::Goal, 50}};
+        row->GetInfo(info);
+        EXPECT_EQ(row->PlayersText->text, room.players) << room.count << " of " << room.max;
+        EXPECT_EQ(row->JoinButton->ActiveSelf(), room.open) << room.count << " of " << room.max;
+        EXPECT_NE(row->FullText->ActiveSelf(), room.open);
+    }
 }
 
 }  // namespace

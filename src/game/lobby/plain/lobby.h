@@ -179,6 +179,8 @@ public:
     Ref<engine::Slider> VolumeSlider, MusicSlider, SensitivitySlider;
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     Routine BlackFade(bool fadeIn, float seconds);
     void ShowMap();
     /// The stored region, which the first connection takes.

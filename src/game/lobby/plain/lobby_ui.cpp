@@ -93,6 +93,19 @@ void kx_LobbyUI::Describe(engine::Type<kx_LobbyUI>& type) {
         .Action("QuitGame", &kx_LobbyUI::QuitGame);
 }
 
+// A new language rewrites the option texts and the empty list's notice.
+void kx_LobbyUI::OnCreate() {
+    kx_Localization::Instance()->OnLanguageChange.Add(this, [this](const auto&) {
+        if (!kx_GameData::isDataCached) return;
+        FullSetUp();
+        NoRoomText->text = Localized("norooms");
+    });
+}
+
+void kx_LobbyUI::OnDestroy() {
+    kx_Localization::Instance()->OnLanguageChange.RemoveAll(this);
+}
+
 // Two names may share a window, so the others are hidden before that one is shown.
 void kx_LobbyUI::ChangeWindow(const std::string& window) {
     for (const Window& each : windows)
