@@ -45,8 +45,13 @@ void kx_KillCamUI::Show(const std::string& killer, int gunID) {
 
     const std::string name = engine::Replace(killer, "(die)", "");
     KillerNameText->text = engine::EscapeRichText(name);
-    KillCamSpectatingText->text =
-        engine::Format("<size=8>{0}:</size>\n{1}", engine::ToUpper(texts->GetText("spectating")), KillerNameText->text);
+    ShowSpectated(name);
     const std::optional<float> health = HealthOf(name);
     KillerHealthText->text = health ? engine::Format("HEALTH: {0}", engine::FloorToInt(std::max(*health, 0.0f))) : "";
+}
+
+void kx_KillCamUI::ShowSpectated(const std::string& nickName) {
+    KillCamSpectatingText->text =
+        engine::Format("<size=8>{0}:</size>\n{1}", engine::ToUpper(kx_Localization::Instance()->GetText("spectating")),
+                       engine::EscapeRichText(nickName));
 }

@@ -11,6 +11,8 @@ public:
     static void Describe(engine::Type<kx_KillCamUI>& type);
 
     void Show(const std::string& killer, int gunID);
+    /// Names whom the camera follows, when that is not the killer.
+    void ShowSpectated(const std::string& nickName);
 
     Ref<engine::Text> KillerNameText, KillerHealthText, GunNameText, KillCamSpectatingText;
     Ref<engine::Image> GunImage;

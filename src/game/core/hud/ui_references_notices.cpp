@@ -87,7 +87,11 @@ void kx_UIReferences::OnKillCam(bool active, const std::string& killer, int gunI
     if (active) {
         kx_EventHandler::HideMobileUI(true);
         KillCamUI->Show(killer, killer == LocalName() ? kx_KillCamUI::SuicideGunID : gunID);
-        StartRoutine(RespawnRoutine, RespawnCountDown());
+        // Not where the dead wait for the next round.
+        const auto* mode = kx_Extensions::GetModeInfo(GetGameMode());
+        const bool respawns = !mode || mode->onPlayerDie != kx_GameData::OnPlayerDie::SpawnAfterRoundFinish;
+        RespawnCountText->Self().SetActive(respawns);
+        if (respawns) StartRoutine(RespawnRoutine, RespawnCountDown());
     }
     KillCamUI->Self().SetActive(active);
 }

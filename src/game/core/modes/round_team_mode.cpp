@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/core/events/event_handler.h"
+#include "game/core/hud/kill_cam_ui.h"
 #include "game/core/hud/ui_references.h"
 #include "game/core/match/game_manager.h"
 #include "game/core/match/match_time_manager.h"
@@ -189,7 +190,10 @@ void RoundTeamMode::SpectateTeamMate(bool logWhenNone) {
         return;
     }
     const online::Player& mate = living[engine::Random().Range(0, living.Count())];
-    if (const Ref<Object> body = FindNetworkPlayer(mate); body && LocalKillCamera) LocalKillCamera->SpectPlayer(body);
+    const Ref<Object> body = FindNetworkPlayer(mate);
+    if (!body || !LocalKillCamera) return;
+    LocalKillCamera->SpectPlayer(body);
+    kx_UIReferences::Instance()->KillCamUI->ShowSpectated(mate.NickName());
 }
 
 void RoundTeamMode::OnMatchRestart() {
