@@ -34,11 +34,12 @@ TEST(WindowProgram, WithoutADisplayTheGameSaysSoInOneLine) {
     EXPECT_NE(outcome.exitCode, 0);
 }
 
-TEST(WindowProgram, WithoutASoundCardTheGameRunsSilentAndStopsCleanly) {
-    // No sound library backend at all: the same as a computer without a sound card.
-    const Outcome outcome = Play("ALSOFT_DRIVERS=none", 4);
+TEST(WindowProgram, WithoutASoundCardTheGameRunsSilentSaysSoOnceAndStopsCleanly) {
+    // The sound library's usual backend with a configuration that names no device: a computer without a sound card.
+    const Outcome outcome = Play("ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null", 4);
     EXPECT_THAT(outcome.errorLines, testing::Contains(testing::HasSubstr("the game runs silent")));
-    EXPECT_THAT(outcome.errorLines, testing::Not(testing::Contains(testing::HasSubstr("korvane:"))));
+    EXPECT_THAT(outcome.errorLines, testing::Each(testing::MatchesRegex("[0-9:.]+ (warning|error): .*")))
+        << "only the game's own log, no noise from the libraries below it";
     EXPECT_EQ(outcome.exitCode, 0);
 }
 

@@ -5,7 +5,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <array>
+#include <cstdlib>
 
 #include "engine/audio/synth/oscillator.h"
 
@@ -90,6 +93,22 @@ private:
     std::vector<Channel> free_;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound libraries print each failed attempt to open a device on the terminal. A computer without a sound card is
+/// not a fault, and the game says so in one warning; anyone who wants the libraries' own account can set
+/// ALSOFT_LOGLEVEL.
+void QuietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // Loaded now and kept, so that the handler is still in place when the OpenAL library loads it too.
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    if (auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&IgnoreAlsaError);
+    }
+}
+
 std::unique_ptr<SoundCard> Connect(ALCdevice* device, const ALCint* attributes) {
     if (!device) return nullptr;
     if (ALCcontext* context = alcCreateContext(device, attributes))
@@ -101,6 +120,7 @@ std::unique_ptr<SoundCard> Connect(ALCdevice* device, const ALCint* attributes) 
 }  // namespace
 
 std::unique_ptr<SoundCard> SoundCard::Open() {
+    QuietSoundLibraries();
     return Connect(alcOpenDevice(nullptr), nullptr);
 }
 
