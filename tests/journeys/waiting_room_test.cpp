@@ -270,4 +270,20 @@ TEST(WaitingRoom, ASecondMatchFromTheWaitingRoomGoesAsTheFirst) {
     }
 }
 
+TEST(WaitingRoom, TheMasterKicksAPlayerWhoComesBackToTheList) {
+    Journey room;
+    auto& alpha = EnterPlainMenu(room, "Alpha");
+    HostPlainRoom(alpha, "Lounge");
+    auto& bravo = EnterPlainMenu(room, "Bravo");
+    ASSERT_TRUE(bravo.WaitToSee("Lounge"));
+    bravo.ClickObject("JoinListedRoom");
+    ASSERT_TRUE(alpha.WaitToSee("Bravo"));
+    EXPECT_THROW(bravo.ClickObject("Kick"), std::exception) << "only the master kicks";
+    alpha.ClickObject("Kick");
+    EXPECT_TRUE(alpha.WaitToSee("1 PLAYERS (6 MAX)"));
+    ASSERT_TRUE(bravo.WaitToSee("UH OH!"));
+    bravo.ClickObject("CloseDisconnection");
+    EXPECT_TRUE(bravo.WaitToSee("Lounge")) << "connected again, in the lobby";
+}
+
 }  // namespace

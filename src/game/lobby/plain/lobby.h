@@ -128,6 +128,8 @@ public:
     void InstanceRoomList();
     void ClearRoomList();
     void ShowDisconnection(const std::string& cause);
+    /// The dialog's button: a player who has lost the connection is connected again.
+    void CloseDisconnection();
 
     void EnterName();
     void EnterPassword();

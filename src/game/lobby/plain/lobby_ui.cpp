@@ -90,7 +90,8 @@ void kx_LobbyUI::Describe(engine::Type<kx_LobbyUI>& type) {
         .Action("ChangeFriendlyFire", &kx_LobbyUI::ChangeFriendlyFire)
         .Action("ChangeGamePerRound", &kx_LobbyUI::ChangeGamePerRound)
         .Action("ChangeAutofire", &kx_LobbyUI::ChangeAutofire)
-        .Action("QuitGame", &kx_LobbyUI::QuitGame);
+        .Action("QuitGame", &kx_LobbyUI::QuitGame)
+        .Action("CloseDisconnection", &kx_LobbyUI::CloseDisconnection);
 }
 
 // A new language rewrites the option texts and the empty list's notice.
@@ -337,6 +338,11 @@ void kx_LobbyUI::InstanceRoomList() {
 void kx_LobbyUI::ShowDisconnection(const std::string& cause) {
     DisconnectCauseText->text = engine::Format(kx_Localization::Instance()->GetText(DisconnectText), cause);
     DisconnectCauseUI->SetActive(true);
+}
+
+void kx_LobbyUI::CloseDisconnection() {
+    DisconnectCauseUI->SetActive(false);
+    if (!Network::IsConnected()) Lobby().ConnectRealtime();
 }
 
 void kx_LobbyUI::ShowLoadingScreen(const std::string& text) {
