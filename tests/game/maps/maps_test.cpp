@@ -69,7 +69,8 @@ TEST_P(Maps, SpawnAreasAreFreeAndJoinedToEachOtherAndToTheObjectives) {
     for (Team team : {Team::Team1, Team::Team2, Team::All}) EXPECT_GE(counts[team], 6);
 
     const auto everything = engine::FindAll<engine::Component>(engine::Inactive::Include);
-    for (const char* name : {"Team1Base", "Team2Base"}) {
+    for (const char* name :
+         {"Team1Base", "Team2Base", "PointA", "PointB", "PointC", "BombZoneA", "BombZoneB", "BombStart"}) {
         const auto part = std::ranges::find(everything, name, [](const auto& part) { return part->Self().Name(); });
         ASSERT_NE(part, everything.end()) << name;
         EXPECT_TRUE(CanWalkTo((*part)->Self().Position(), 0.4f)) << name;
