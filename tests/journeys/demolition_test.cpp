@@ -4,7 +4,7 @@ namespace journey {
 namespace {
 
 const Vector3 BombStart = Standing(0, 30), ZoneA = Standing(-16, -12), Aside = Standing(-16, -2);
-constexpr double PlantSeconds = 5, DetonationSeconds = 30;
+constexpr double PlantSeconds = 5, DetonationSeconds = 30, BetweenRounds = 6;
 
 class Demolition : public testing::Test {
 protected:
@@ -116,6 +116,25 @@ TEST_F(Demolition, AKilledCarrierLeavesTheBombWhereHeFell) {
     }
     EXPECT_TRUE(alpha->WaitToSee("NEXT ROUND IN", 1));
     EXPECT_EQ(Wins(*alpha, "Team1Wins"), "1");
+}
+
+TEST_F(Demolition, ACarrierWhoLeavesDropsTheBombForHisTeam) {
+    StartMatch();
+    auto& charlie = room.Join("Charlie", "Team2");
+    room.Wait(BetweenRounds + 2);
+    ASSERT_TRUE(ShootDead(room, *alpha, *bravo));
+    ASSERT_TRUE(room.WaitUntil([&] { return charlie.IsSpawned() && bravo->IsSpawned(); }, BetweenRounds + 2));
+    const Vector3 left = Standing(-6, 12);
+    Go(charlie, BombStart);
+    Go(charlie, left);
+    charlie.Quit();
+    room.Wait(1);
+    for (Client* player : {alpha, bravo}) {
+        EXPECT_EQ(BombOf(*player), "Droped");
+        EXPECT_LT(engine::Distance(BombAt(*player), left), 2.0f);
+    }
+    Go(*bravo, left);
+    EXPECT_EQ(BombOf(*alpha), "Carried");
 }
 
 TEST_F(Demolition, OnlyTheMasterEndsARound) {

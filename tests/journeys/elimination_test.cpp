@@ -92,6 +92,20 @@ TEST_F(Elimination, ANewcomerWatchesUntilTheNextRoundAndTheDeadFollowATeamMate) 
     EXPECT_TRUE(alpha->WaitToSee("NEXT ROUND IN", 1));
 }
 
+TEST_F(Elimination, ALeaverCountsAsDeadSoHisTeamCanBeBeaten) {
+    StartMatch({{"rG", 3}});
+    auto& charlie = room.Join("Charlie", "Team2");
+    ASSERT_TRUE(ShootDead(room, *alpha, *bravo));
+    ASSERT_TRUE(WaitForRound({alpha, bravo, &charlie}, BetweenRounds + 2));
+    ASSERT_TRUE(ShootDead(room, *alpha, *bravo));
+    EXPECT_FALSE(alpha->Shows("NEXT ROUND"));
+    // With most of the round's time left the match goes on; the leaver's team has lost this round.
+    charlie.Quit();
+    EXPECT_TRUE(alpha->WaitToSee("NEXT ROUND IN", 2));
+    EXPECT_TRUE(room.WaitUntil([&] { return Wins(*alpha, "Team1Wins") == "2"; }, 1));
+    EXPECT_FALSE(alpha->Shows("WON"));
+}
+
 TEST_F(Elimination, TheClockEndsOnlyItsRoundAndOnlyTheMasterStartsOrEndsOne) {
     StartMatch({{"rTr", 20}});
     const auto forge = [&](const char* call, const std::vector<int>& arguments) {
