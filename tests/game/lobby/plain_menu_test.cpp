@@ -64,6 +64,13 @@ TEST_F(PlainMenu, AVolumeInPercentIsReadAsAShare) {
     }
 }
 
+TEST_F(PlainMenu, APlayerKickedFromHisMatchIsToldOnce) {
+    engine::Preferences::SetInt("Kick", 1);
+    Screens().LoadSettings();
+    EXPECT_TRUE(engine::FindObject("Kicked")->ActiveSelf());
+    EXPECT_EQ(engine::Preferences::GetInt("Kick"), 0);
+}
+
 TEST_F(PlainMenu, SigningOutForgetsTheName) {
     Lobby().SignOut();
     EXPECT_EQ(Network::NickName(), "");

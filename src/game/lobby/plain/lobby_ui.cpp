@@ -6,6 +6,7 @@
 #include "game/core/audio/audio_controller.h"
 #include "game/core/localization/localization.h"
 #include "game/core/network/property_keys.h"
+#include "game/core/network/realtime_network.h"
 #include "game/core/settings/option_keys.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/plain/lobby.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int DisconnectText = 41;
 constexpr const char* BackVolumeKey = "krta.settings.backvolume";
+/// Set when the player was kicked from his last match.
+constexpr const char* KickKey = "Kick";
 /// The in-match options keep the volume in percent.
 constexpr float Percent = 100.0f;
 
@@ -293,6 +296,14 @@ void kx_LobbyUI::LoadSettings() {
     if (VolumeSlider) VolumeSlider->SetValueWithoutNotify(m_volume);
     if (MusicSlider) MusicSlider->SetValueWithoutNotify(BackgroundVolume);
     if (SensitivitySlider) SensitivitySlider->SetValueWithoutNotify(m_sensitive);
+
+    // Why the last match ended, if it was not the player's own doing.
+    if (engine::Preferences::GetInt(KickKey) == 1) ShowPopUpWindow("kicked");
+    engine::Preferences::SetInt(KickKey, 0);
+    const auto bus = kx_RealtimeNetwork::Instance();
+    if (kx_GameData::Instance()->offlineMode || !bus) return;
+    if (std::exchange(bus->hasPingKick, false)) ShowPopUpWindow("ping kick");
+    if (std::exchange(bus->hasAFKKick, false)) ShowPopUpWindow("afk kick");
 }
 
 void kx_LobbyUI::Save() {
