@@ -1,5 +1,6 @@
 #include "server/server.h"
 #include "server/sharing/package_service.h"
+#include "tests/journeys/harness/accounts.h"
 #include "tests/journeys/harness/match.h"
 #include "tests/support/zip.h"
 
@@ -82,7 +83,7 @@ TEST(MainMenu, AutoMatchPassesPasswordsByMakesAPublicRoomAndTheNextAutoMatchFind
     Client& bravo = EnterAsGuest(room, "Bravo");
     ASSERT_TRUE(alpha.WaitToSee("Hosted by Charlie"));
     alpha.Click("Quick match");
-    EXPECT_TRUE(alpha.WaitToSee("Looking for a match...", 1));
+    EXPECT_TRUE(alpha.WaitToSee("Searching for a match...", 1));
     // It draws any of the maps, and the second player comes into the same one.
     ASSERT_TRUE(room.WaitUntil([&] { return alpha.Scene().starts_with("Map_"); }, 20));
     ASSERT_TRUE(bravo.WaitToSee("[PUBLIC] Al"));
@@ -125,6 +126,24 @@ TEST(MainMenu, WithTheServerGoneTheMenuComesBackOfflineAndPlaysThere) {
     HostRoom(alpha);
     ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
     EXPECT_TRUE(Play(room, alpha));
+}
+
+TEST(MainMenu, AnAccountThatLostTheServerGoesOnlineAgainFromTheOfflineMenu) {
+    Journey room;
+    Client& alpha = StartWithAccount(room, "Alpha");
+    alpha.ClickObject("Continue");
+    ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
+    EXPECT_FALSE(alpha.Shows("CHOOSE YOUR NAME")) << "an account has its name";
+    EXPECT_GT(alpha.Heard("menu_music"), 0);
+    alpha.ExpectError("Couldn't connect to server");
+    room.Server().Stop();
+    ASSERT_TRUE(alpha.WaitToSee("CONNECTION FAILED", 60));
+    alpha.Click("OK");
+    room.Server().Start();
+    alpha.Click("Go online");
+    ASSERT_TRUE(alpha.WaitToSee("QUICK MATCH", 30));
+    EXPECT_TRUE(alpha.WaitToSee("CONNECTED"));
+    EXPECT_TRUE(alpha.Shows("Alpha"));
 }
 
 TEST(MainMenu, EachRegionListsItsOwnRooms) {
