@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "tests/journeys/player/duel.h"
@@ -30,6 +31,14 @@ TEST_P(DepotModes, StartWithTheTeamsInTheirOwnYards) {
     }
     room.Wait(3);
     EXPECT_TRUE(alpha.IsSpawned() && bravo.IsSpawned()) << "nothing on the map hurts a player in his yard";
+
+    // The objects of the modes that have some, as many as each shows.
+    const std::map<std::string, std::pair<std::string, std::size_t>> objectives = {
+        {"CTF", {"kx_FlagPoint", 2}}, {"CP", {"kx_CoverPointBase", 3}}, {"DM", {"kx_DemolitionBombZone", 2}}};
+    if (const auto found = objectives.find(GetParam()); found != objectives.end()) {
+        const auto& [component, count] = found->second;
+        EXPECT_EQ(bravo.All(component, {{"active", true}}).size(), count) << component;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, DepotModes, testing::Values("TDM", "FFA", "CTF", "CP", "ELIM", "DM"),
