@@ -33,6 +33,14 @@ std::optional<Parameter> ReadArgument(const wire::Array& arguments, std::size_t 
     }
 }
 
+/// The argument; a default value, with `fits` turned false, when there is none that fits.
+template <class Parameter>
+Parameter TakeArgument(const wire::Array& arguments, std::size_t index, const MessageInfo& info, bool& fits) {
+    std::optional<Parameter> argument = ReadArgument<Parameter>(arguments, index, info);
+    fits = fits && argument.has_value();
+    return argument ? std::move(*argument) : Parameter{};
+}
+
 template <class Parameter>
 constexpr bool (*FitTest())(const wire::Value&) {
     if constexpr (std::is_same_v<Parameter, MessageInfo>) {
@@ -46,10 +54,11 @@ template <class... Parameters, class Function, std::size_t... Indices>
 bool CallWith(Function function, const wire::Array& arguments, [[maybe_unused]] const MessageInfo& info,
               std::index_sequence<Indices...>) {
     if (arguments.size() != (std::size_t{!std::is_same_v<Parameters, MessageInfo>} + ... + 0)) return false;
-    [[maybe_unused]] std::tuple<std::optional<Parameters>...> read{
-        ReadArgument<Parameters>(arguments, Indices, info)...};
-    if (!(std::get<Indices>(read).has_value() && ...)) return false;
-    function(*std::get<Indices>(read)...);
+    bool fits = true;
+    // Plain values rather than optionals, whose contents the compiler takes for possibly unset.
+    [[maybe_unused]] std::tuple<Parameters...> read{TakeArgument<Parameters>(arguments, Indices, info, fits)...};
+    if (!fits) return false;
+    function(std::get<Indices>(read)...);
     return true;
 }
 
