@@ -127,6 +127,9 @@ TEST_F(Demolition, ACarrierWhoLeavesDropsTheBombForHisTeam) {
     const Vector3 left = Standing(-6, 12);
     Go(charlie, BombStart);
     Go(charlie, left);
+    Go(*alpha, left + Vector3(0, 0, 4));
+    alpha->Face(charlie);
+    alpha->Screenshot("demolition_carrier");
     charlie.Quit();
     room.Wait(1);
     for (Client* player : {alpha, bravo}) {

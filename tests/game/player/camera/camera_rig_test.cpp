@@ -1,6 +1,8 @@
 #include "game/core/events/event_handler.h"
 #include "game/player/camera/camera_ray.h"
+#include "game/core/settings/game_data.h"
 #include "game/player/camera/camera_shaker.h"
+#include "game/player/camera/kill_cam.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -40,6 +42,23 @@ TEST_F(CameraRig, LookingFromOneObjectToAnotherTellsBoth) {
     EXPECT_TRUE(ray->Checking);
     ray->RemoveTrigger(beside->InstanceId(), second);
     EXPECT_FALSE(ray->Checking);
+}
+
+TEST_F(CameraRig, ADeathCameraThatWatchedTheBodyFollowsATeamMateWhenToldTo) {
+    kx_GameData::Instance()->killCameraType = KillCameraType::ObserveDeath;
+    const Ref<Object> body = Crate(0, 0);
+    const Ref<Object> mate = Crate(10, 0);
+    const auto camera = engine::Instantiate(engine::FindTemplate("player/kill_camera"))->GetComponent<kx_KillCam>();
+    camera->PositionedAndLookAt(*body);
+    Step(3);
+    const Vector3 watching = camera->Self().Position();
+    Step(30);
+    EXPECT_EQ(camera->Self().Position(), watching) << "it stays where it was put";
+
+    camera->SpectPlayer(mate);
+    mate->SetPosition({10, 0, 20});
+    Step(3);
+    EXPECT_LT(engine::Distance(camera->Self().Position(), mate->Position()), camera->distanceMax + 1.5f);
 }
 
 TEST_F(CameraRig, AShakeMovesTheCameraAndDiesAway) {
