@@ -82,7 +82,8 @@ TEST_F(Elimination, ANewcomerWatchesUntilTheNextRoundAndTheDeadFollowATeamMate) 
     ASSERT_TRUE(WaitForRound({alpha, bravo, &charlie}, BetweenRounds + 2));
     EXPECT_FALSE(charlie.Shows("YOU PLAY FROM THE NEXT ROUND"));
 
-    // Alpha dies while Charlie lives: his camera follows Charlie, and the round goes on.
+    // Alpha dies while Charlie lives, out of the line of fire: his camera follows Charlie, and the round goes on.
+    charlie.Place(Standing(-25, -25));
     ASSERT_TRUE(ShootDead(room, *bravo, *alpha));
     room.Wait(1.5);
     EXPECT_EQ(alpha->One("kx_KillCam").Get<std::string>("target"), "Charlie");
@@ -97,6 +98,7 @@ TEST_F(Elimination, ALeaverCountsAsDeadSoHisTeamCanBeBeaten) {
     auto& charlie = room.Join("Charlie", "Team2");
     ASSERT_TRUE(ShootDead(room, *alpha, *bravo));
     ASSERT_TRUE(WaitForRound({alpha, bravo, &charlie}, BetweenRounds + 2));
+    charlie.Place(Standing(25, 25));
     ASSERT_TRUE(ShootDead(room, *alpha, *bravo));
     EXPECT_FALSE(alpha->Shows("NEXT ROUND"));
     // With most of the round's time left the match goes on; the leaver's team has lost this round.

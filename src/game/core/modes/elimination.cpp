@@ -84,8 +84,9 @@ void kx_Elimination::OnFinishRoundElim() {
 }
 
 bool kx_Elimination::OnRoundClockOut() {
-    // The round is over without a winner; only the last one ends the match.
-    if (!InitializatedRound || finalized) return false;
+    // The round is over without a winner; only the last one ends the match. One who waits for the next round
+    // counts it too, since every client starts the next round from its own count.
+    if (!IsPlayed() || finalized) return false;
     OnFinishRoundElim();
     return true;
 }
