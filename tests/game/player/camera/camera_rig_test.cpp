@@ -1,6 +1,6 @@
 #include "game/core/events/event_handler.h"
-#include "game/player/camera/camera_ray.h"
 #include "game/core/settings/game_data.h"
+#include "game/player/camera/camera_ray.h"
 #include "game/player/camera/camera_shaker.h"
 #include "game/player/camera/kill_cam.h"
 #include "tests/support/world_test.h"
