@@ -1,6 +1,7 @@
 #include "game/lobby/menu/lobby_field.h"
 
 #include "engine/platform/preferences.h"
+#include "engine/render/graphics.h"
 #include "game/accounts/protocol/data_base_utils.h"
 #include "game/accounts/protocol/keystile_data_base.h"
 #include "game/accounts/services/level_preview.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int GuestNumberEnd = 9999;
 constexpr float NameDelaySeconds = 0.5f;
+constexpr float MenuRenderScale = 1.0f;
 
 }  // namespace
 
@@ -110,6 +112,8 @@ void kx_LobbyField::OnCreate() {
     }
     kx_UtilityHelper::BlockCursorForUser = false;
     kx_UtilityHelper::LockCursor(false);
+    // The menu is drawn sharp; a match applies the player's own scale when it opens.
+    engine::Graphics::Settings().renderScale = MenuRenderScale;
 }
 
 void kx_LobbyField::OnStart() {
