@@ -58,8 +58,10 @@ void kx_Elimination::RPCStartElimRound() {
     BeginRound();
     UI->InstancePlayers();
     UI->WaitingForRoundUI->SetActive(false);
+    const auto manager = kx_GameManager::Instance();
+    manager->spawnInQueque = false;
     const Team team = kx_Extensions::GetPlayerTeam(Network::LocalPlayer());
-    if (team == Team::Team1 || team == Team::Team2) kx_GameManager::Instance()->SpawnPlayer(team);
+    if (team == Team::Team1 || team == Team::Team2) manager->SpawnPlayer(team);
     RoundStarted();
 }
 

@@ -135,6 +135,8 @@ Routine RoundTeamMode::RoundFinish(float wait) {
         Panel().ShowRoundState(engine::Format(NextRoundText, engine::FloorToInt(FinishRoundWait - wait * progress)));
         co_await engine::NextFrame();
     }
+    // The round's start spawns everybody, once.
+    kx_GameManager::Instance()->spawnInQueque = true;
     kx_MatchTimeManager::Instance()->StartNewRoundAndKeepData();
     StartRoundLocally();
     Panel().ShowRoundState("");
