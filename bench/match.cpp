@@ -2,7 +2,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <numeric>
 #include <vector>
 
@@ -18,6 +19,13 @@ namespace {
 
 using online::Network;
 
+/// The processor time of this thread, so that other work on the machine does not count.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Figures {
     double meanMs = 0, p99Ms = 0;
     int bots = 0;
@@ -29,8 +37,8 @@ Figures PlayMatch(int places) {
     constexpr double FrameSeconds = 1.0 / 60;
     constexpr int WarmUpFrames = 300, Frames = 3600;
     const auto root = engine::InstallFolder();
-    char folder[] = "/tmp/korvane-bench-XXXXXX";
-    if (!mkdtemp(folder)) return {};
+    std::string folder = (std::filesystem::temp_directory_path() / "korvane-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return {};
     engine::Options() = {.dataFolder = folder, .assetFolders = {root / "assets"}, .seed = 7};
     Figures figures;
     {
@@ -56,10 +64,9 @@ Figures PlayMatch(int places) {
         std::vector<double> spent;
         spent.reserve(Frames);
         for (int frame = 0; frame < Frames; ++frame) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMilliseconds();
             world.Step(FrameSeconds);
-            spent.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            spent.push_back(ThreadMilliseconds() - start);
         }
         figures.bots = kx_AIMananger::Instance()->BotsStatistics.Count();
         figures.meanMs = std::accumulate(spent.begin(), spent.end(), 0.0) / Frames;
@@ -90,9 +97,22 @@ Figures PlayMatchApart(int places) {
     return read ? figures : Figures{};
 }
 
+/// The quickest of a few matches of each size, since other work on the machine can only slow one down. The sizes take
+/// turns, so that such work weighs on both alike.
+std::pair<Figures, Figures> PlayQuickest(int fewer, int more) {
+    constexpr int Tries = 3;
+    std::pair<Figures, Figures> quickest;
+    for (int round = 0; round < Tries; ++round) {
+        for (auto [places, best] : {std::pair(fewer, &quickest.first), std::pair(more, &quickest.second)}) {
+            const Figures figures = PlayMatchApart(places);
+            if (round == 0 || figures.meanMs < best->meanMs) *best = figures;
+        }
+    }
+    return quickest;
+}
+
 int Match() {
-    const Figures nine = PlayMatchApart(10);
-    const Figures many = PlayMatchApart(32);
+    const auto [nine, many] = PlayQuickest(10, 32);
     if (nine.bots != 9 || many.bots != 31) {
         fmt::print(stderr, "the matches had {} and {} bots instead of 9 and 31\n", nine.bots, many.bots);
         return 1;

@@ -244,6 +244,7 @@ TEST(BotsJourney, AHeadshotKillGivesALineSeventyFiveAndALimpBody) {
         return std::ranges::any_of(Living(alpha), [&](const Bot& bot) { return bot.name == name; });
     };
     room.Wait(3.8);
+    alpha.Screenshot("headshot_fallen");
     EXPECT_FALSE(isBack());
     EXPECT_TRUE(room.WaitUntil(isBack, 1));
 }

@@ -16,6 +16,9 @@ constexpr float StrideRate = 10.0f, TurnRate = 7.0f, LookRate = 7.0f, AttentionR
 constexpr float LookClamp = 0.5f;
 constexpr float FallForce = 150.0f;
 constexpr float ImpulsePerJumpForce = 0.1f;
+/// A body that lies still need not be simulated until it is removed; after so long it is taken to lie still.
+constexpr float FirstStillCheck = 1.0f, StillCheckEvery = 0.25f, LongestFall = 3.0f;
+constexpr float StillSpeed = 0.2f;
 
 }  // namespace
 
@@ -98,6 +101,13 @@ void kx_AIAnimation::Ragdolled(const Vector3& from, bool isExplosion) {
     const Vector3 push = engine::Normalized(ai_->Self().Position() - from) * FallForce;
     for (int index = 0; HitBoxes.HasIndex(index); ++index) mRigidBody[index]->AddForceAtPosition(push, wound);
     if (isExplosion) Ragdoll::Blast(mRigidBody, from);
+    const float fell = Time::Now();
+    InvokeRepeating("Settle", FirstStillCheck, StillCheckEvery, [this, fell] {
+        const auto moves = [](const auto& bone) { return engine::Length(bone->Velocity()) > StillSpeed; };
+        if (Time::Now() - fell < LongestFall && std::ranges::any_of(mRigidBody, moves)) return;
+        for (const auto& bone : mRigidBody) bone->SetKinematic(true);
+        CancelInvoke("Settle");
+    });
 }
 
 void kx_AIAnimation::PlatformJump(float force, const Vector3&) {
