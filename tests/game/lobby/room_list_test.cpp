@@ -71,6 +71,7 @@ TEST_F(RoomList, EntriesShowTheRoomAndOfficialRoomsComeFirst) {
     const auto later = Entries();
     ASSERT_EQ(later.size(), 2u);
     EXPECT_FALSE(later[0]->JoinButton->interactable) << "the official room keeps two places";
+    EXPECT_EQ(&later[0]->Self(), &entries[0]->Self()) << "a room that stays keeps its row, and a press on it";
     ui->ClearRoomList();
     EXPECT_TRUE(Entries().empty()) << "a new visit to the lobby starts from an empty list";
 }

@@ -217,8 +217,6 @@ void kx_LobbyUIField::ClearRoomList() {
 }
 
 void kx_LobbyUIField::SetRoomList(const std::vector<wire::RoomInfo>& rooms) {
-    for (const Ref<Object>& entry : CacheRoomList) engine::Destroy(entry);
-    CacheRoomList.clear();
     for (const wire::RoomInfo& room : rooms) {
         if (room.isOpen && room.isVisible && !room.removedFromList) {
             cachedRoomList[room.name] = room;
@@ -227,6 +225,8 @@ void kx_LobbyUIField::SetRoomList(const std::vector<wire::RoomInfo>& rooms) {
         }
     }
     if (cachedRoomList.empty()) {
+        for (const Ref<Object>& entry : CacheRoomList) engine::Destroy(entry);
+        CacheRoomList.clear();
         if (NoRoomText) {
             NoRoomText->text = engine::ToUpper(Localized("norooms"));
             NoRoomText->Self().SetActive(true);
@@ -248,9 +248,23 @@ void kx_LobbyUIField::SetRoomList(const std::vector<wire::RoomInfo>& rooms) {
     }
     std::ranges::stable_partition(
         shown, [](const wire::RoomInfo* room) { return room->properties.Get(RoomKeys::ServerMode, false); });
-    for (const wire::RoomInfo* room : shown) {
-        const auto entry = engine::InstantiateUnder(RoomInfoPrefab, RoomListPanel);
-        if (const auto info = entry->GetComponent<kx_RoomInfoField>()) info->GetInfo(*room);
-        CacheRoomList.Add(entry);
+
+    // A room that stays keeps its row, so that a press on it is not lost to an update.
+    std::map<std::string, Ref<Object>> rows;
+    for (const Ref<Object>& entry : CacheRoomList) {
+        const auto info = entry ? entry->GetComponent<kx_RoomInfoField>() : Ref<kx_RoomInfoField>();
+        if (info) rows[info->cacheInfo.name] = entry;
     }
+    List<Ref<Object>> kept;
+    for (const wire::RoomInfo* room : shown) {
+        const auto found = rows.find(room->name);
+        const Ref<Object> entry =
+            found != rows.end() ? found->second : engine::InstantiateUnder(RoomInfoPrefab, RoomListPanel);
+        if (found != rows.end()) rows.erase(found);
+        if (const auto info = entry->GetComponent<kx_RoomInfoField>()) info->GetInfo(*room);
+        entry->SetSiblingIndex(kept.Count());
+        kept.Add(entry);
+    }
+    for (const auto& [name, entry] : rows) engine::Destroy(entry);
+    CacheRoomList = std::move(kept);
 }

@@ -11,6 +11,7 @@ constexpr const char* ServerRoomColor = "#71f7ff";
 /// The official room keeps two places for its own host and a spare.
 constexpr int ServerRoomReserved = 2;
 constexpr int ServerRoomSmallest = 3;
+constexpr Color NoPreviewColor{0.165f, 0.2f, 0.255f, 1.0f};
 
 }  // namespace
 
@@ -35,13 +36,13 @@ void kx_RoomInfoField::GetInfo(const wire::RoomInfo& info) {
     cacheInfo = info;
     const wire::Table& properties = info.properties;
     const std::string scene = properties.Get(RoomKeys::Scene, "");
-    if (const auto* map = InstalledLevels::Find(scene, RoomJoin::PackageOf(properties))) {
-        if (map->Preview) MapPreview->SetSprite(map->Preview);
-        Download->Self().SetActive(false);
-    } else {
-        Download->Self().SetActive(true);
-        Download->text = "Download required";
-    }
+    const auto* map = InstalledLevels::Find(scene, RoomJoin::PackageOf(properties));
+    // A row is reused when its room changes, so each look is set afresh.
+    const AssetRef<engine::Sprite> preview = map ? map->Preview : AssetRef<engine::Sprite>();
+    MapPreview->SetSprite(preview);
+    MapPreview->color = preview ? engine::Colors::White : NoPreviewColor;
+    Download->Self().SetActive(!map);
+    if (!map) Download->text = "Download required";
 
     const bool serverMode = properties.Get(RoomKeys::ServerMode, false);
     const std::string name = engine::EscapeRichText(info.name);
