@@ -7,6 +7,7 @@
 #include "game/core/settings/option_keys.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/menu/lobby_ui_field.h"
+#include "game/lobby/menu/realtime_statistics.h"
 #include "game/lobby/rooms/room_info_field.h"
 #include "game/lobby/rooms/room_password.h"
 #include "game/lobby/rooms/room_recipes.h"
@@ -184,6 +185,48 @@ TEST_F(Menu, ThePhoneNameOpensTheSameMenu) {
     Open("Mobile Menu");
     EXPECT_TRUE(kx_LobbyField::Instance());
     EXPECT_TRUE(kx_LobbyUIField::Instance());
+}
+
+TEST_F(Menu, AStaffNameNeedsTheAccountServersYesAndARightPasswordStillMindsThePing) {
+    OpenMenu();
+    kx_GameData::Instance()->GameTeam.Add({"Warden"});
+    kx_GameData::SetStaffVerifier([](const std::string& name, const std::string& password, auto answer) {
+        answer(name == "Warden" && password == "keys");
+    });
+    EnterAs("Warden");
+    ui->StaffPasswordInput->SetTextWithoutNotify("locks");
+    ui->EnterPassword();
+    EXPECT_TRUE(Active("StaffPassword"));
+    EXPECT_EQ(ui->StaffPasswordInput->text, "") << "a wrong password is cleared";
+    ui->StaffPasswordInput->SetTextWithoutNotify("keys");
+    ui->EnterPassword();
+    Step(2);
+    EXPECT_FALSE(Active("StaffPassword"));
+    EXPECT_EQ(Network::NickName(), "Warden");
+    kx_GameData::SetStaffVerifier(nullptr);
+
+    // Offline the ping is 0, which a limit of 0 does not allow.
+    const wire::RoomInfo room{
+        .name = "Tight",
+        .maxPlayers = 4,
+        .properties = {{RoomKeys::Password, RoomPassword::CheckValue("pass")}, {RoomKeys::MaxPing, 0}}};
+    lobby->CheckRoomPassword(room);
+    EXPECT_TRUE(lobby->SetRoomPassworld("pass"));
+    EXPECT_TRUE(Active("PingTooHigh")) << "the right password with too high a ping says so";
+    EXPECT_FALSE(Network::InRoom());
+}
+
+TEST(MenuStatistics, ThePingIsColouredByItsBand) {
+    const struct {
+        int ping;
+        Color color;
+    } cases[] = {{150, engine::Colors::Green},
+                 {151, {1, 235 / 255.0f, 4 / 255.0f, 1}},
+                 {224, {1, 235 / 255.0f, 4 / 255.0f, 1}},
+                 {225, engine::Colors::Red}};
+    for (const auto& each : cases) EXPECT_EQ(kx_RealtimeStatistics::PingColor(each.ping), each.color) << each.ping;
+    EXPECT_FLOAT_EQ(kx_RealtimeStatistics::PingFill(250), 0.5f);
+    EXPECT_FLOAT_EQ(kx_RealtimeStatistics::PingFill(0), 1.0f);
 }
 
 TEST(MenuRegions, TheDropdownSkipsNone) {

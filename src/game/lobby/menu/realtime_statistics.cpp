@@ -100,11 +100,19 @@ void kx_RealtimeStatistics::ShowCounts() {
     }
 }
 
+Color kx_RealtimeStatistics::PingColor(int ping) {
+    return ping <= GoodPing ? engine::Colors::Green : ping < FairPing ? Fair : engine::Colors::Red;
+}
+
+float kx_RealtimeStatistics::PingFill(int ping) {
+    return 1.0f - 0.01f * static_cast<float>(ping * 100 / PingScale);
+}
+
 void kx_RealtimeStatistics::GetPing() {
     const int ping = Network::Ping();
     if (PingImage) {
-        PingImage->color = ping <= GoodPing ? engine::Colors::Green : ping < FairPing ? Fair : engine::Colors::Red;
-        PingImage->fill = 1.0f - 0.01f * static_cast<float>(ping * 100 / PingScale);
+        PingImage->color = PingColor(ping);
+        PingImage->fill = PingFill(ping);
     }
     if (PingText) PingText->text = engine::Format("{0} ms", ping);
 }

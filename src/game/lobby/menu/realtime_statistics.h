@@ -12,6 +12,10 @@ public:
     /// Counts spin for a moment before the real ones show.
     void Refresh();
     void GetPing();
+    /// Green up to 150 ms, yellow below 225, red from there.
+    static Color PingColor(int ping);
+    /// The share of the ping bar that is lit.
+    static float PingFill(int ping);
 
     float RandomTime = 2.0f;
     float UpdateEach = 10.0f;
