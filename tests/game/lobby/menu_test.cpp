@@ -106,6 +106,7 @@ TEST_F(Menu, TheCreatePanelWritesAllFifteenPropertiesAsSelected) {
                                            "rMp", "rPsw", "rWb", "raf",  "rso", "rSm",  "mId"};
     for (const std::string& key : keys) EXPECT_TRUE(room.Has(key)) << key;
     EXPECT_EQ(Network::CurrentRoom().Name(), "Offline Room");
+    EXPECT_EQ(lobby->justCreatedRoomName, "Offline Room") << "the list hides the room by its own name";
     EXPECT_EQ(room.Get(RoomKeys::RoundTime, 0), 5999940);
     EXPECT_EQ(room.Get(RoomKeys::Mode, ""), "CTF");
     EXPECT_EQ(room.Get(RoomKeys::Goal, 0), 3) << "no goal chosen: the mode's first";

@@ -17,6 +17,7 @@ using online::Network;
 namespace {
 
 constexpr int RoomNumberEnd = 9999;
+constexpr const char* OfflineRoomName = "Offline Room";
 constexpr float SeekSeconds = 3.0f;
 constexpr int PanelMaxPing = 1000;
 constexpr int OfficialMaxPing = 9999;
@@ -48,8 +49,12 @@ std::string kx_LobbyField::GetSelectedGoalFullName() {
 void kx_LobbyField::CreateRoom() {
     DisconnectLobbyChat();
     Network::SetNickName(playerName);
-    justCreatedRoomName = hostName;
-    const std::string name = engine::Format("Hosted by {0}-{1}", playerName, engine::Random().Range(0, RoomNumberEnd));
+    const std::string name =
+        kx_GameData::Instance()->offlineMode
+            ? std::string(OfflineRoomName)
+            : engine::Format("Hosted by {0}-{1}", playerName, engine::Random().Range(0, RoomNumberEnd));
+    // The list hides the room by this name, so it is the room's own and not the typed one.
+    justCreatedRoomName = name;
     const kx_GameData::SceneInfo* map = GetSelectedMap();
     if (!map || GameModes.Count() == 0) {
         Log::Warning("The create-room panel names no map that exists; no room is created.");
@@ -79,7 +84,7 @@ void kx_LobbyField::CreateRoom() {
     room.maxPlayers = maxPlayers[std::clamp(players, 0, maxPlayers.Count() - 1)];
 
     if (kx_GameData::Instance()->offlineMode) {
-        Network::CreateRoom("Offline Room", room.ToRoomOptions());
+        Network::CreateRoom(name, room.ToRoomOptions());
     } else {
         Network::CreateRoom(name, room.ToRoomOptions());
         if (ServerMode) kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), Team::None);
@@ -114,7 +119,6 @@ Routine kx_LobbyField::SeekMatch() {
 
 void kx_LobbyField::CreateAutoMatchRoom() {
     Log::Info("No games to join found on matchmaking, creating one.");
-    justCreatedRoomName = hostName;
     const auto data = kx_GameData::Instance();
     if (data->AllScenes.Count() == 0 || GameModes.Count() == 0) {
         Log::Warning("There is no map or no mode for an auto-match room.");
@@ -143,7 +147,8 @@ void kx_LobbyField::CreateAutoMatchRoom() {
     room.maxPlayers = size;
     wire::RoomOptions options = room.ToRoomOptions();
     options.publishUserIds = false;
-    Network::CreateRoom(RoomRecipes::PublicRoomName(playerName, number), options);
+    justCreatedRoomName = RoomRecipes::PublicRoomName(playerName, number);
+    Network::CreateRoom(justCreatedRoomName, options);
     StopMusic();
 }
 
