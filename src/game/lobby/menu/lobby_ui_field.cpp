@@ -41,7 +41,8 @@ void kx_LobbyUIField::WindowUI::Describe(engine::Type<WindowUI>& type) {
         .Field("isPersistent", &WindowUI::isPersistent)
         .Field("hidePersistents", &WindowUI::hidePersistents)
         .Field("playFadeInOut", &WindowUI::playFadeInOut)
-        .Field("showTopMenu", &WindowUI::showTopMenu);
+        .Field("showTopMenu", &WindowUI::showTopMenu)
+        .Field("Tab", &WindowUI::Tab);
 }
 
 void kx_LobbyUIField::PopUpWindows::Describe(engine::Type<PopUpWindows>& type) {
@@ -199,6 +200,7 @@ Routine kx_LobbyUIField::WindowChange(WindowUI* window) {
         if (each.UIRoot) each.UIRoot->SetActive(each.isPersistent && !window->hidePersistents);
     }
     if (window->UIRoot) window->UIRoot->SetActive(true);
+    if (window->Tab) window->Tab->SetOnWithoutNotify(true);
     if (window->showTopMenu) SetEnableWindow(TopMenuWindow, true);
     if (!window->playFadeInOut || !FadeAlpha) co_return;
     FadeAlpha->alpha = 0;

@@ -25,6 +25,8 @@ public:
         bool hidePersistents = false;
         bool playFadeInOut = false;
         bool showTopMenu = true;
+        /// The top bar's tab that marks this window.
+        Ref<engine::Toggle> Tab;
     };
 
     struct PopUpWindows {
