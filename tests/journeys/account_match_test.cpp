@@ -70,4 +70,33 @@ TEST(AccountMatch, EachRoundAddsOnlyItsOwnTime) {
     EXPECT_NEAR(AccountFigure(alpha, "PlayTime"), room.Now() - began, 2);
 }
 
+// What a loadout's save leaves with the account, as another device would send it.
+void SaveLoadoutsElsewhere(Journey& room, const std::string& loadouts) {
+    server::AccountService& accounts = room.Server().Get().Accounts();
+    const std::string key = accounts.Store().ByName("AlphaLogin")->Text("session_key");
+    const std::string meta = R"({"rawData":{"WeaponsLoadouts":")" + loadouts + R"(","ClassKit":0}})";
+    ASSERT_EQ(accounts.Answer("kx_DataBase.php", {{{"hash", wire::Signature("AlphaLogin", key)},
+                                                   {"typ", "8"},
+                                                   {"name", "AlphaLogin"},
+                                                   {"key", "meta"},
+                                                   {"data", meta}},
+                                                  "127.0.0.1"}),
+              "save");
+}
+
+TEST(AccountMatch, TheAccountsLoadoutArmsItOnADeviceThatNeverSawIt) {
+    Journey room;
+    StartWithAccount(room, "Alpha");
+    SaveLoadoutsElsewhere(room, "6&1&2&3,6&1&2&5,4&1&2&10,9&7&2&10");
+    Client& device = room.Start("Elsewhere");
+    room.Wait(1);
+    device.Fill("SignIn/User", "AlphaLogin");
+    device.Fill("SignIn/Password", Password);
+    device.Press("Return");
+    ASSERT_TRUE(device.WaitToSee("Welcome Alpha"));
+    device.Join("Team1", ProvingGround());
+    ASSERT_TRUE(room.WaitUntil([&] { return device.IsSpawned(); }, 20));
+    EXPECT_EQ(device.One("kx_Gun").Get<int>("GunID"), 6) << "the account's shotgun, not the rifle of a new device";
+}
+
 }  // namespace
