@@ -11,12 +11,15 @@
 #include <filament/Viewport.h>
 #include <utils/EntityManager.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/gpu/backend.h"
 
@@ -194,7 +197,27 @@ filament::Engine* CreateEngineQuietly() {
     return backend;
 }
 
+/// Keeps the display's driver loaded until the run ends. Unloaded with the last context, it would take the names of its
+/// functions with it, and a leak checker could then neither name nor excuse what it holds until exit.
+void PinDisplayDriver() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
+
+// What the graphics and desktop libraries hold until the process ends, for builds with the leak checker.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX_mesa.so\nleak:_dri.so\nleak:libdbus-1.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 
 filament::Engine* Backend() {
     return device ? device->engine : nullptr;
@@ -220,6 +243,7 @@ void Open(void* nativeWindow) {
     setenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_shader_framebuffer_fetch", 0);
     filament::Engine* backend = CreateEngineQuietly();
     if (!backend) throw std::runtime_error("The display's driver does not offer OpenGL 4.1.");
+    PinDisplayDriver();
     ++generation;
     device = new Device;
     device->engine = backend;
