@@ -50,7 +50,8 @@ protected:
         return *Living().Find([&](const auto& bot) { return bot->AITeam == team; });
     }
     static Ref<kx_AIShooterAgent> Named(const std::string& name) {
-        const auto* found = Living().Find([&](const auto& bot) { return bot->AIName == name; });
+        const List<Ref<kx_AIShooterAgent>> living = Living();
+        const auto* found = living.Find([&](const auto& bot) { return bot->AIName == name; });
         return found ? *found : nullptr;
     }
     static int CountIn(Team team) {
