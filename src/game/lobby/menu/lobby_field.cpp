@@ -101,8 +101,6 @@ void kx_LobbyField::OnCreate() {
     for (const Ref<Object>& button : OfflineOnlyButtons) {
         if (button) button->SetActive(data->offlineMode);
     }
-    // Offline too: the offline room is joined through the same callback.
-    Network::AddCallbackTarget(*this);
     if (!data->offlineMode) {
         Network::SetMessageQueueRunning(true);
         if (!kx_RealtimeNetwork::Instance()) {
@@ -127,6 +125,11 @@ void kx_LobbyField::OnStart() {
     }
     ui->InitialSetup();
     if (r_Time == 0) r_Time = RoomTime[0] / 60;
+}
+
+void kx_LobbyField::OnEnable() {
+    // Offline too: the offline room is joined through the same callback.
+    Network::AddCallbackTarget(*this);
 }
 
 void kx_LobbyField::OnDisable() {

@@ -101,6 +101,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
     void OnQuit() override;

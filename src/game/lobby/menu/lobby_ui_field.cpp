@@ -171,7 +171,7 @@ Ref<kx_LobbyUIField> kx_LobbyUIField::Instance() {
     return engine::Singleton<kx_LobbyUIField>(engine::Inactive::Include);
 }
 
-void kx_LobbyUIField::OnCreate() {
+void kx_LobbyUIField::OnEnable() {
     kx_Localization::Instance()->OnLanguageChange.Add(this, [this](const auto&) { OnLanguageChange(); });
 }
 

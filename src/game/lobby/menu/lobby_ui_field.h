@@ -166,7 +166,7 @@ public:
     List<Ref<Object>> OptionsWindows;
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
     Routine WindowChange(WindowUI* window);
