@@ -70,24 +70,22 @@ TEST(AccountMatch, EachRoundAddsOnlyItsOwnTime) {
     EXPECT_NEAR(AccountFigure(alpha, "PlayTime"), room.Now() - began, 2);
 }
 
-// What a loadout's save leaves with the account, as another device would send it.
-void SaveLoadoutsElsewhere(Journey& room, const std::string& loadouts) {
-    server::AccountService& accounts = room.Server().Get().Accounts();
-    const std::string key = accounts.Store().ByName("AlphaLogin")->Text("session_key");
-    const std::string meta = R"({"rawData":{"WeaponsLoadouts":")" + loadouts + R"(","ClassKit":0}})";
-    ASSERT_EQ(accounts.Answer("kx_DataBase.php", {{{"hash", wire::Signature("AlphaLogin", key)},
-                                                   {"typ", "8"},
-                                                   {"name", "AlphaLogin"},
-                                                   {"key", "meta"},
-                                                   {"data", meta}},
-                                                  "127.0.0.1"}),
-              "save");
-}
-
 TEST(AccountMatch, TheAccountsLoadoutArmsItOnADeviceThatNeverSawIt) {
     Journey room;
-    StartWithAccount(room, "Alpha");
-    SaveLoadoutsElsewhere(room, "6&1&2&3,6&1&2&5,4&1&2&10,9&7&2&10");
+    Client& alpha = StartWithAccount(room, "Alpha");
+    alpha.ClickObject("Continue");
+    ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
+    alpha.ClickObject("ToLoadout");
+    ASSERT_TRUE(alpha.WaitForScene("ClassCustomizer"));
+    alpha.ClickObject("PrimaryChange");
+    alpha.Click("SHOTGUN");
+    alpha.ClickObject("SaveLoadout");
+    const auto stored = [&] {
+        return room.Server().Get().Accounts().Store().Query("SELECT data FROM account_values WHERE key = 'meta'");
+    };
+    ASSERT_TRUE(room.WaitUntil([&] { return !stored().empty(); }));
+    EXPECT_THAT(stored()[0].Text("data"), testing::HasSubstr(R"("WeaponsLoadouts":"6&)"));
+
     Client& device = room.Start("Elsewhere");
     room.Wait(1);
     device.Fill("SignIn/User", "AlphaLogin");
