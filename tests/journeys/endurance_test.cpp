@@ -14,7 +14,7 @@ protected:
         const bool rounds = mode == "ELIM" || mode == "DM";
         // A match in rounds lasts "rG" + 2 of them, each up to its clock, the start countdown and the pause after it.
         return {{"rGm", mode},
-                {"rTr", 40},
+                {"rTr", rounds ? 30 : 40},
                 {"rG", rounds ? 0 : 50},
                 {"rFf", true},
                 {"rWb", mode == "TDM" || mode == "FFA"}};
@@ -51,14 +51,14 @@ public:
     }
 
     /// The longest in the room is the master. He leaves, politely or not, and another comes.
-    void ChangeMaster() {
+    /// Not while the room is closed to his successor: then at the next chance.
+    bool ChangeMaster() {
+        const int before = players.Count();
+        Admit();
+        if (players.Count() == before) return false;
         admitted_ % 2 ? players[0]->Kill() : players[0]->Quit();
         players.RemoveAt(0);
-        while (players.Count() < 4) {
-            const int before = players.Count();
-            Admit();
-            if (players.Count() == before) break;
-        }
+        return true;
     }
 
     void LetGo() {
@@ -75,7 +75,7 @@ public:
     List<Client*> players;
 
 private:
-    /// A room in its last rounds is closed to newcomers; the crowd is one short until the next change.
+    /// A room in its last rounds is closed to newcomers.
     void Admit() {
         Client& player = room_.Start(fmt::format("Player{}", ++admitted_), {"--empty"});
         const Node answer = player.Try("join", {{"room", "room"},
@@ -99,7 +99,7 @@ private:
 
 // KORVANE_SOAK_SECONDS makes it longer; each of the six modes runs that much game time.
 TEST_P(EveryMode, PlayersWhoPressAnythingOnABadLineAgreeAndNeverStall) {
-    constexpr double MasterSeconds = 70, LongestRound = 150, SettleSeconds = 2;
+    constexpr double MasterSeconds = 70, LongestRound = 150, SettleSeconds = 2, RetrySeconds = 10;
     const double seconds = Setting("KORVANE_SOAK_SECONDS", 100);
     Journey room;
     room.Server().UseBadLink(0.15, 0.05);
@@ -121,8 +121,7 @@ TEST_P(EveryMode, PlayersWhoPressAnythingOnABadLineAgreeAndNeverStall) {
             lastEnd = room.Now();
             ++ends;
         } else if (room.Now() > nextChange) {
-            crowd.ChangeMaster();
-            nextChange += MasterSeconds;
+            nextChange += crowd.ChangeMaster() ? MasterSeconds : RetrySeconds;
         }
     }
 }

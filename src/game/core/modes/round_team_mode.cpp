@@ -10,6 +10,7 @@
 #include "game/core/menu/room_menu.h"
 #include "game/core/modes/round_panel.h"
 #include "game/core/network/extensions.h"
+#include "game/core/network/realtime_callbacks.h"
 #include "game/player/camera/kill_cam.h"
 
 using online::Network;
@@ -35,6 +36,7 @@ bool RoundTeamMode::SetUp(GameMode mode, const Ref<Object>& content) {
     }
     manager->onAllPlayersRequiredIn.Add(this, &RoundTeamMode::StartRound);
     kx_RoomMenu::Instance()->onWaitUntilRoundFinish.Add(this, &RoundTeamMode::SetSpectatorCamera);
+    kx_RealtimeCallbacks::MasterClientSwitched.Add(this, &RoundTeamMode::OnMasterClientSwitched);
 
     // A newcomer after some round ends finds the master's counter in "rG".
     const wire::Table& room = Network::CurrentRoom().Properties();
@@ -54,6 +56,7 @@ void RoundTeamMode::TearDown() {
         manager->onAllPlayersRequiredIn.Remove(this, &RoundTeamMode::StartRound);
     if (const auto menu = kx_RoomMenu::Instance())
         menu->onWaitUntilRoundFinish.Remove(this, &RoundTeamMode::SetSpectatorCamera);
+    kx_RealtimeCallbacks::MasterClientSwitched.RemoveAll(this);
 }
 
 void RoundTeamMode::FillAlivePlayers() {
@@ -93,6 +96,7 @@ void RoundTeamMode::BeginRound() {
     Panel().WaitingForRoundUI->SetActive(false);
     FillAlivePlayers();
     roundEnded_ = false;
+    restartPending_ = false;
 }
 
 void RoundTeamMode::RoundStarted() {
@@ -205,6 +209,7 @@ void RoundTeamMode::OnMatchRestart() {
     finalized = false;
     InitializatedRound = false;
     roundEnded_ = false;
+    restartPending_ = true;
     if (!Network::IsMasterClient()) return;
     Network::CurrentRoom().SetProperties({{RoomKeys::Goal, originalGoal_}, {RoomKeys::RoundsPlayed, 0}});
     // The players choose their teams again in the meantime.
@@ -212,5 +217,10 @@ void RoundTeamMode::OnMatchRestart() {
 }
 
 void RoundTeamMode::StartRoundOnMaster() {
-    if (Network::IsMasterClient()) StartRound();
+    if (Network::IsMasterClient() && restartPending_) StartRound();
+}
+
+void RoundTeamMode::OnMasterClientSwitched(online::Player newMaster) {
+    if (newMaster.IsLocal() && restartPending_ && !IsInvoking(RestartCall))
+        Invoke(RestartCall, static_cast<float>(FinishRoundWait), &RoundTeamMode::StartRoundOnMaster);
 }

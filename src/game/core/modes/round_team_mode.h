@@ -80,11 +80,15 @@ protected:
 
 private:
     void OnRoundsLeft(Team winner);
+    /// A new master starts the first round of a new match if the old one left before he could.
+    void OnMasterClientSwitched(online::Player newMaster);
     Routine RoundFinish(float wait);
     void StartRoundOnMaster();
 
     bool playing_ = false;
     bool roundEnded_ = false;
+    /// A new match waits for its first round.
+    bool restartPending_ = false;
     /// "rG" at the start of the match.
     int originalGoal_ = 0;
     GameMode mode_ = GameMode::TDM;
