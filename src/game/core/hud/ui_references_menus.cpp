@@ -13,6 +13,7 @@
 #include "game/core/network/extensions.h"
 #include "game/core/network/property_keys.h"
 #include "game/core/utility/utility_helper.h"
+#include "game/player/input/game_pad_pointer.h"
 #include "game/player/loadouts/class_manager.h"
 
 namespace {
@@ -79,6 +80,8 @@ void kx_UIReferences::RestoreCursor() {
     const auto menu = kx_RoomMenu::Instance();
     const bool inPlay = !isMenuActive() && !choosingTeam_ && !menu->SpectatorMode && !LeaveComfirmUI->ActiveSelf();
     kx_UtilityHelper::LockCursor(inPlay);
+    // A player with only a gamepad needs its cursor wherever the mouse's would be free.
+    KRTA::InputManager::kx_GamePadPointer::SetActiveIfGamePad(!inPlay);
     kx_UCrosshair::Instance()->Show(inPlay && kx_GameManager::Instance()->LocalPlayer &&
                                     kx_GameManager::isLocalAlive() && !menu->isFinish);
 }
@@ -226,6 +229,7 @@ void kx_UIReferences::LeftRoom(bool quit) {
     if (!quit) {
         LeaveComfirmUI->SetActive(true);
         kx_UtilityHelper::LockCursor(false);
+        KRTA::InputManager::kx_GamePadPointer::SetActiveIfGamePad(true);
     } else if (kx_UtilityHelper::GetSceneName() == SceneNames::TestPlay) {
         kx_UtilityHelper::LoadLevel(SceneNames::Editor);
     } else {

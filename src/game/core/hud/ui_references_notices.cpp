@@ -13,6 +13,7 @@
 #include "game/core/menu/room_menu.h"
 #include "game/core/network/extensions.h"
 #include "game/core/utility/utility_helper.h"
+#include "game/player/input/game_pad_pointer.h"
 #include "game/player/input/input.h"
 #include "game/player/items/gun_pick_up.h"
 
@@ -152,6 +153,7 @@ void kx_UIReferences::SetFinalText(const std::string& winner) {
     choosingTeam_ = false;
     for (const auto& panel : {JoinButtons, BottonMenu, TopMenu, ScoreBoardPopUp}) panel->SetActive(false);
     HideMobileUI(true);
+    KRTA::InputManager::kx_GamePadPointer::SetActiveIfGamePad(true);
 
     const bool oneMatch = kx_MatchTimeManager::Instance()->roundStyle == RoundStyle::OneMatch;
     FinalUIText->text = LocaleStrings[oneMatch ? FinalOneMatch : FinalRounds];

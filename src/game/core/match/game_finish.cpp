@@ -10,6 +10,7 @@
 #include "game/core/match/match_results.h"
 #include "game/core/network/extensions.h"
 #include "game/core/utility/utility_helper.h"
+#include "game/player/input/game_pad_pointer.h"
 
 using engine::Format;
 using online::Network;
@@ -83,6 +84,7 @@ void kx_GameFinish::WriteTexts(const MatchResults& results) {
 
 void kx_GameFinish::Show() {
     Content->SetActive(true);
+    KRTA::InputManager::kx_GamePadPointer::SetActiveIfGamePad(true);
     Invoke("AutoLeave", AutoLeaveSeconds, &kx_GameFinish::AutoLeave);
 }
 

@@ -21,6 +21,7 @@
 #include "game/player/input/input.h"
 #include "game/player/input/input_ui.h"
 #include "game/player/loadouts/class_manager.h"
+#include "game/player/touch/touch_helper.h"
 
 using engine::Input;
 
@@ -59,6 +60,8 @@ void kx_RoomMenu::OnEnable() {
     kx_EventHandler::onLocalPlayerSpawn.Add(this, [this] { ShowPlayerHud(true); });
     kx_EventHandler::onLocalPlayerDeath.Add(this, [this] { ShowPlayerHud(false); });
     kx_RealtimeCallbacks::LeftRoom.Add(this, &kx_RoomMenu::OnLeftRoom);
+    kx_TouchHelper::OnPause.Add(this, &kx_RoomMenu::OnPause);
+    kx_TouchHelper::OnScoreboard.Add(this, &kx_RoomMenu::OnScoreboard);
 }
 
 void kx_RoomMenu::OnDisable() {
@@ -66,6 +69,8 @@ void kx_RoomMenu::OnDisable() {
     kx_EventHandler::onLocalPlayerSpawn.RemoveAll(this);
     kx_EventHandler::onLocalPlayerDeath.RemoveAll(this);
     kx_RealtimeCallbacks::LeftRoom.RemoveAll(this);
+    kx_TouchHelper::OnPause.RemoveAll(this);
+    kx_TouchHelper::OnScoreboard.RemoveAll(this);
 }
 
 void kx_RoomMenu::ShowPlayerHud(bool show) {

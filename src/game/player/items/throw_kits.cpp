@@ -7,6 +7,7 @@
 #include "game/player/input/game_input.h"
 #include "game/player/items/drop_delivery.h"
 #include "game/player/loadouts/class_manager.h"
+#include "game/player/touch/touch_helper.h"
 #include "game/player/weapons/projectiles/impacts.h"
 
 void kx_ThrowKits::Describe(engine::Type<kx_ThrowKits>& type) {
@@ -16,6 +17,16 @@ void kx_ThrowKits::Describe(engine::Type<kx_ThrowKits>& type) {
         .Field("DropCallerPrefab", &kx_ThrowKits::DropCallerPrefab)
         .Field("InstancePoint", &kx_ThrowKits::InstancePoint, engine::Required)
         .Field("SpawnSound", &kx_ThrowKits::SpawnSound);
+}
+
+void kx_ThrowKits::OnEnable() {
+    kx_MonoBehaviour::OnEnable();
+    kx_TouchHelper::OnKit.Add(this, &kx_ThrowKits::Throw);
+}
+
+void kx_ThrowKits::OnDisable() {
+    kx_MonoBehaviour::OnDisable();
+    kx_TouchHelper::OnKit.RemoveAll(this);
 }
 
 void kx_ThrowKits::OnUpdate() {

@@ -21,6 +21,10 @@ public:
     Ref<Object> DropCallerPrefab;
     Ref<Object> InstancePoint;
     AssetRef<engine::AudioClip> SpawnSound;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// The thrown marker, which only its thrower sees. After a delay it calls the drop to where it lies.

@@ -9,6 +9,7 @@
 #include "game/core/utility/utility_helper.h"
 #include "game/player/movement/foot_steps_library.h"
 #include "game/player/object/player_references.h"
+#include "game/player/touch/touch_helper.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ void kx_FirstPersonController::OnEnable() {
     kx_EventHandler::OnRoundEnd.Add(this, &kx_FirstPersonController::FinishRound);
     kx_EventHandler::OnChangeWeapon.Add(this, &kx_FirstPersonController::OnChangeWeapon);
     kx_EventHandler::onMatchStart.Add(this, &kx_FirstPersonController::OnMatchStart);
+    kx_TouchHelper::OnJump.Add(this, &kx_FirstPersonController::OnJump);
+    kx_TouchHelper::OnCrouch.Add(this, &kx_FirstPersonController::OnCrouchClicked);
 
     using Rule = PropertiesKeys::EditorGameSettings;
     runSpeed = templateRunSpeed_ * LevelMultiplier(Rule::RunSpeed);
@@ -97,6 +100,8 @@ void kx_FirstPersonController::OnDisable() {
     kx_EventHandler::OnRoundEnd.RemoveAll(this);
     kx_EventHandler::OnChangeWeapon.RemoveAll(this);
     kx_EventHandler::onMatchStart.RemoveAll(this);
+    kx_TouchHelper::OnJump.RemoveAll(this);
+    kx_TouchHelper::OnCrouch.RemoveAll(this);
 }
 
 void kx_FirstPersonController::OnUpdate() {

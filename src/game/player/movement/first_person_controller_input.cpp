@@ -3,11 +3,14 @@
 #include "game/player/input/input.h"
 #include "game/player/movement/first_person_controller.h"
 #include "game/player/object/player_references.h"
+#include "game/player/touch/joystick.h"
 
 namespace {
 
 constexpr float FullRunFov = 8.0f;
 constexpr float RunFovRate = 6.0f;
+/// The on-screen stick reaches beyond 1 forward, which is how a thumb pushed to the edge runs.
+constexpr float StickReach = 1.25f;
 
 }  // namespace
 
@@ -32,7 +35,8 @@ void kx_FirstPersonController::ReadJumpAndCrouch() {
 }
 
 void kx_FirstPersonController::OnJump() {
-    if (State != PlayerState::Crouching && State != PlayerState::Knocked) m_Jump = true;
+    const bool mayJump = Time::Now() - lastJumpTime > JumpMinRate;
+    if (mayJump && State != PlayerState::Crouching && State != PlayerState::Knocked) m_Jump = true;
 }
 
 void kx_FirstPersonController::OnCrouchClicked() {
@@ -41,7 +45,10 @@ void kx_FirstPersonController::OnCrouchClicked() {
 
 Vector2 kx_FirstPersonController::ReadMoveAxes() const {
     if (!isControlable || player_->playerHealthManager->IsReviving) return {};
-    return {kx_GameInput::Horizontal(), kx_GameInput::Vertical()};
+    if (kx_Input::UsesBindings()) return {kx_GameInput::Horizontal(), kx_GameInput::Vertical()};
+    const auto stick = kx_Joystick::Instance();
+    if (!stick || !kx_GameInput::IsListening()) return {};
+    return Vector2(stick->Horizontal(), stick->Vertical()) * StickReach;
 }
 
 /// Sets the move input and the state that goes with it, and returns the speed before the weapon's weight.
@@ -65,7 +72,8 @@ float kx_FirstPersonController::GetInput() {
 void kx_FirstPersonController::ChooseGait(const Vector2& axes) {
     if (Crouching) return;
     const bool forward = axes.y > 0.0f;
-    if (forward && kx_GameInput::Run(GameInputType::Hold)) {
+    const bool run = kx_Input::UsesBindings() ? kx_GameInput::Run(GameInputType::Hold) : axes.y > 1.0f;
+    if (forward && run) {
         State = PlayerState::Running;
     } else if (State == PlayerState::Standing) {
         return;

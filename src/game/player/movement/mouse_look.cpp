@@ -5,6 +5,7 @@
 #include "game/core/menu/room_menu.h"
 #include "game/player/input/game_input.h"
 #include "game/player/input/input.h"
+#include "game/player/touch/touch_pad.h"
 #include "game/player/weapons/gun/gun.h"
 #include "game/player/weapons/gun/gun_manager.h"
 
@@ -27,7 +28,9 @@ float Heading(const Vector3& direction) {
 
 /// Degrees to the right and upwards that the player asks for in this frame, before the sensitivity.
 Vector2 LookInput() {
-    return kx_Input::UsesBindings() ? Vector2(kx_GameInput::MouseX(), kx_GameInput::MouseY()) : Vector2(0.0f);
+    if (kx_Input::UsesBindings()) return {kx_GameInput::MouseX(), kx_GameInput::MouseY()};
+    const auto pad = kx_TouchPad::Instance();
+    return pad && kx_GameInput::IsListening() ? pad->GetInput(1.0f) : Vector2(0.0f);
 }
 
 }  // namespace

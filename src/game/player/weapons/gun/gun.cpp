@@ -12,6 +12,7 @@
 #include "game/player/object/player_network.h"
 #include "game/player/object/player_references.h"
 #include "game/player/object/player_settings.h"
+#include "game/player/touch/touch_helper.h"
 #include "game/player/weapons/animation/weapon_animation.h"
 #include "game/player/weapons/gun/gun_manager.h"
 #include "game/player/weapons/gun/weapon_logic.h"
@@ -101,6 +102,8 @@ void kx_Gun::Setup(bool initial) {
 
 void kx_Gun::OnEnable() {
     kx_MonoBehaviour::OnEnable();
+    kx_TouchHelper::OnFireClick.Add(this, &kx_Gun::OnFire);
+    kx_TouchHelper::OnReload.Add(this, &kx_Gun::OnReload);
     if (!isInitialized_) return;
 
     Source->Play(TakeSound);
@@ -128,6 +131,8 @@ void kx_Gun::OnDisable() {
     kx_MonoBehaviour::OnDisable();
     kx_EventHandler::OnKitAmmo.Remove(this, &kx_Gun::OnPickUpAmmo);
     kx_EventHandler::OnRoundEnd.Remove(this, &kx_Gun::OnRoundEnd);
+    kx_TouchHelper::OnFireClick.Remove(this, &kx_Gun::OnFire);
+    kx_TouchHelper::OnReload.Remove(this, &kx_Gun::OnReload);
     if (!isInitialized_) return;
 
     if (isAiming && PlayerCamera) PlayerCamera->fieldOfView = defaultZoom_;

@@ -6,6 +6,8 @@
 #include "game/core/markers/crosshair.h"
 #include "game/core/settings/game_data.h"
 #include "game/player/input/input.h"
+#include "game/player/touch/auto_weapon_fire.h"
+#include "game/player/touch/touch_helper.h"
 #include "game/player/weapons/gun/gun.h"
 #include "game/player/weapons/gun/gun_manager.h"
 #include "game/player/weapons/gun/weapon_logic.h"
@@ -39,6 +41,13 @@ kx_Gun::Controls kx_Gun::ReadControls() const {
         controls.pressed = kx_Input::isButtonDown("SingleFire");
         controls.held = kx_Input::isButton("Fire");
         controls.aim = kx_Input::isButton("Aim");
+    } else if (const auto touch = kx_TouchHelper::Instance()) {
+        // Taps arrive through the hub's fire event; holding the button fires an automatic weapon.
+        controls.held = touch->FireDown;
+        controls.aim = touch->isAim;
+        // The auto-fire component knows whether the level's rule or the room allows it.
+        const auto autoFire = kx_AutoWeaponFire::Instance();
+        if (autoFire && autoFire->autoFire && !touch->FireDown) controls.autoFire = autoFire->Fire();
     }
     controls.reload = kx_Input::isButtonDown("Reload");
     controls.changeFireType = kx_Input::isButtonDown("FireType");

@@ -3,7 +3,9 @@
 #include "engine/input/input.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/menu/room_menu.h"
+#include "game/player/input/input.h"
 #include "game/player/movement/first_person_controller.h"
+#include "game/player/touch/touch_pad.h"
 #include "game/player/weapons/gun/gun.h"
 
 using Ashgrove::Spring;
@@ -96,7 +98,12 @@ void kx_WeaponSway::OnFixedUpdate() {
 
 Vector2 kx_WeaponSway::LookInput() const {
     if (!IsPlaying()) return Vector2(0.0f);
-    const Vector2 look{engine::Input::GetAxis("Mouse X"), -engine::Input::GetAxis("Mouse Y")};
+    Vector2 look{engine::Input::GetAxis("Mouse X"), -engine::Input::GetAxis("Mouse Y")};
+    if (!kx_Input::UsesBindings()) {
+        const auto pad = kx_TouchPad::Instance();
+        // The pad counts pixels; weigh them as the mouse's would be.
+        look = pad ? Vector2(pad->Horizontal, pad->Vertical) * engine::Input::MouseAxisPerPixel : Vector2(0.0f);
+    }
     return glm::clamp(look * Amount, -maxAmount, maxAmount);
 }
 

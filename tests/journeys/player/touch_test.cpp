@@ -1,0 +1,160 @@
+#include "tests/journeys/harness/match.h"
+
+namespace journey {
+namespace {
+
+using engine::Vector2;
+
+/// Games played with the on-screen controls alone: every press is a finger.
+class Touching : public testing::Test {
+protected:
+    /// Puts the finger down at a widget or a point, or moves it there if it is down already. Answers the point.
+    static Vector2 Finger(Client& player, int id, const Fields& where) {
+        return engine::Read<Vector2>(player.Do("touch", Fields{{"id", id}, {"down", true}} + where)["point"]);
+    }
+    static void Lift(Client& player, int id, Vector2 point) {
+        player.Do("touch", {{"id", id}, {"down", false}, {"x", point.x}, {"y", point.y}});
+    }
+    void Tap(Client& player, const std::string& object) {
+        constexpr int TapFinger = 7;
+        const Vector2 point = Finger(player, TapFinger, {{"object", object}});
+        room.Step(2);
+        Lift(player, TapFinger, point);
+        room.Step(2);
+    }
+    static SceneObject Controller(Client& player) {
+        return player.One("kx_FirstPersonController", {{"tag", "Player"}});
+    }
+    static std::string InHand(Client& player) { return player.One("kx_Gun").name; }
+    static float Health(Client& watcher, Client& player) {
+        return watcher.One("kx_PlayerHealthManager", {{"under", player.Name()}}).Get<float>("health");
+    }
+
+    Journey room;
+};
+
+TEST_F(Touching, FromTheFirstScreenFingersAloneMoveLookFireReloadAndSwitchWeapons) {
+    Client& alpha = room.Start("Alpha", {"--touch"});
+    alpha.Do("set", {{"asset", "GameData"}, {"field", "lobbyJoinMethod"}, {"value", "DirectToMap"}});
+    room.Wait(1);
+    alpha.Click("Play as guest");
+    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR NAME", 20));
+    alpha.Fill("NameInput", "Alpha");
+    alpha.Click("Continue");
+    ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
+    alpha.ClickObject("ToCreate");
+    alpha.ClickObject("CreateRoomButton");
+    ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
+    ASSERT_TRUE(alpha.WaitToSee("JOIN"));
+    alpha.Click("Join");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 20));
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    room.Wait(1);
+    alpha.Screenshot("touch_controls");
+
+    // The left thumb pushes the stick forward, the right one holds fire, and a third finger turns the view.
+    const Vector3 start = alpha.Position();
+    const float heading = Controller(alpha).rotation.y;
+    const Vector2 stick = Finger(alpha, 1, {{"object", "Stick"}});
+    room.Step();
+    Finger(alpha, 1, {{"x", stick.x}, {"y", stick.y + 80}});
+    const Vector2 fire = Finger(alpha, 2, {{"object", "Fire"}});
+    Vector2 look = Finger(alpha, 3, {{"x", 800}, {"y", 480}});
+    for (int frame = 0; frame < 30; ++frame) {
+        look.x += 10;
+        Finger(alpha, 3, {{"x", look.x}, {"y", look.y}});
+        room.Step();
+    }
+    alpha.Screenshot("touch_move_look_fire");
+    EXPECT_GT(engine::Length(alpha.Position() - start), 1.5f);
+    EXPECT_GT(std::abs(engine::DeltaAngle(heading, Controller(alpha).rotation.y)), 10.0f);
+    EXPECT_LT(std::stoi(LabelOf(alpha, "AmmoText")), 30);
+    EXPECT_GE(alpha.Heard("rifle/fire"), 3);
+    Lift(alpha, 1, stick);
+    Lift(alpha, 2, fire);
+    Lift(alpha, 3, look);
+    room.Wait(0.5);
+    EXPECT_EQ(Controller(alpha).Get<Vector3>("Velocity"), Vector3(0.0f)) << "a lifted thumb stops the player";
+
+    Tap(alpha, "Reload");
+    room.Wait(2.4);
+    EXPECT_EQ(LabelOf(alpha, "AmmoText"), "30");
+
+    Tap(alpha, "WeaponSwitch/Next");
+    room.Wait(1);
+    EXPECT_EQ(InHand(alpha), "pistol");
+    Tap(alpha, "WeaponSwitch/Previous");
+    room.Wait(1);
+    EXPECT_EQ(InHand(alpha), "rifle");
+}
+
+TEST_F(Touching, AFingerThatBeganOnAButtonNeverTurnsTheViewAndTheFirstLookFingerKeepsIt) {
+    Client& alpha = room.Start("Alpha", {"--empty", "--touch"});
+    alpha.Join("Team1", ProvingGround());
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    room.Wait(1);
+    const auto heading = [&] { return Controller(alpha).rotation.y; };
+    const auto slide = [&](int id, Vector2 from, float dx) {
+        for (int frame = 0; frame < 10; ++frame) {
+            from.x += dx;
+            Finger(alpha, id, {{"x", from.x}, {"y", from.y}});
+            room.Step();
+        }
+        return from;
+    };
+
+    const float before = heading();
+    const Vector2 fromButton = slide(1, Finger(alpha, 1, {{"object", "Aim"}}), -40);
+    EXPECT_NEAR(engine::DeltaAngle(before, heading()), 0.0f, 0.01f);
+    Lift(alpha, 1, fromButton);
+    room.Step(2);
+
+    // Two fingers on the free part of the screen: the first one turns right, the second one is ignored until then.
+    const Vector2 first = Finger(alpha, 2, {{"x", 700}, {"y", 500}});
+    const Vector2 second = Finger(alpha, 3, {{"x", 700}, {"y", 300}});
+    room.Step();
+    const float start = heading();
+    const Vector2 firstEnd = slide(2, first, 10);
+    const Vector2 secondEnd = slide(3, second, -10);
+    const float afterFirst = heading();
+    EXPECT_GT(engine::DeltaAngle(start, afterFirst), 2.0f);
+    EXPECT_NEAR(engine::DeltaAngle(afterFirst, heading()), 0.0f, 0.5f) << "the second finger took over too soon";
+    Lift(alpha, 2, firstEnd);
+    room.Step();
+    slide(3, secondEnd, -10);
+    EXPECT_LT(engine::DeltaAngle(afterFirst, heading()), -2.0f);
+}
+
+TEST_F(Touching, AutoFireShootsAnEnemyUnderTheCrosshairButNeverATeamMate) {
+    const Fields autoFire = ProvingGround({{"raf", true}});
+    Client& alpha = room.Start("Alpha", {"--empty", "--touch"});
+    alpha.Join("Team1", autoFire);
+    Client& charlie = room.Join("Charlie", "Team1");
+    Client& bravo = room.Join("Bravo", "Team2");
+    for (Client* player : {&alpha, &bravo, &charlie}) ASSERT_TRUE(WaitForClock(room, *player));
+    room.Wait(5.5);
+    bravo.Place(Standing(30, 30));
+    alpha.Place(Standing(0, 0));
+    charlie.Place(Standing(0, 6), 180);
+    // A finger lowers the view from the head to the chest, and lifts.
+    Vector2 look = Finger(alpha, 1, {{"x", 800}, {"y", 500}});
+    for (int frame = 0; frame < 6; ++frame) {
+        look.y -= 12;
+        Finger(alpha, 1, {{"x", look.x}, {"y", look.y}});
+        room.Step();
+    }
+    Lift(alpha, 1, look);
+    room.Wait(1.5);
+    EXPECT_EQ(LabelOf(alpha, "AmmoText"), "30") << "a team mate under the crosshair";
+
+    charlie.Place(Standing(30, -30));
+    // Not into the team mate's body, which would push him aside.
+    room.Wait(0.5);
+    bravo.Place(Standing(0, 6), 180);
+    EXPECT_TRUE(room.WaitUntil([&] { return Health(alpha, bravo) < 100; }, 3));
+    EXPECT_LT(std::stoi(LabelOf(alpha, "AmmoText")), 30);
+    alpha.Screenshot("touch_auto_fire");
+}
+
+}  // namespace
+}  // namespace journey
