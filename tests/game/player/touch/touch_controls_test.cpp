@@ -1,0 +1,84 @@
+#include "engine/input/input_queue.h"
+#include "engine/ui/rect_transform.h"
+#include "game/player/touch/joystick.h"
+#include "game/player/touch/mobile_button_layers.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using engine::InputQueue;
+using KRTA::Mobile::kx_MobileButtonLayers;
+using KRTA::Mobile::MobileButtonsLayers;
+
+using TouchControls = support::WorldTest;
+
+TEST_F(TouchControls, TheStickGivesAtMostAFullPushAndNothingOnceReleased) {
+    const auto stick = Spawn(R"(
+components: {Canvas: {}}
+children:
+  - name: Stick
+    components:
+      RectTransform: {anchor: Center, size: 200}
+      Image: {}
+      kx_Joystick: {StickRect: Knob}
+    children: [{name: Knob, components: {RectTransform: {anchor: Center, size: 80}, Image: {}}}]
+)")
+                           ->GetComponentInChildren<kx_Joystick>();
+    const Vector2 centre = engine::RectTransform::Of(stick->Self()).ScreenRect().Center();
+    InputQueue::Finger(1, centre, true);
+    Step();
+    EXPECT_EQ(stick->InputVector, Vector3(0.0f));
+    InputQueue::Finger(1, centre + Vector2(600, 0), true);
+    Step();
+    EXPECT_NEAR(stick->Horizontal(), 1.0f, 1e-4f);
+    EXPECT_NEAR(stick->Vertical(), 0.0f, 1e-4f);
+    InputQueue::Finger(1, centre + Vector2(-400, 400), true);
+    Step();
+    EXPECT_NEAR(engine::Length(stick->InputVector), 1.0f, 1e-4f);
+    EXPECT_LT(stick->Horizontal(), 0.0f);
+
+    // A second finger cannot take the held stick over.
+    InputQueue::Finger(2, centre + Vector2(0, -50), true);
+    Step();
+    EXPECT_LT(stick->Horizontal(), 0.0f);
+    InputQueue::Finger(1, centre, false);
+    Step();
+    EXPECT_EQ(stick->InputVector, Vector3(0.0f));
+    EXPECT_EQ(stick->StickRect->position, Vector2(0.0f));
+}
+
+TEST_F(TouchControls, AStickWithoutKnobSaysSoAndStaysOff) {
+    const auto stick = Spawn("{components: {Canvas: {}, kx_Joystick: {}}}")->GetComponent<kx_Joystick>();
+    Step();
+    EXPECT_TRUE(support::LoggedError("Please add the stick for joystick work!."));
+    EXPECT_FALSE(stick->Enabled());
+}
+
+TEST_F(TouchControls, GroupsShowAndHideOnlyWithAllTheirBits) {
+    const Ref<Object> root = Spawn(R"(
+components:
+  kx_MobileButtonLayers: {movementJoystick: Stick, weaponSelector: Selector, kitsButton: Kit,
+                          movementButtons: [Jump], weaponButtons: [Fire, Reload]}
+children: [{name: Stick}, {name: Selector}, {name: Kit}, {name: Jump}, {name: Fire}, {name: Reload}]
+)");
+    const auto shown = [&] {
+        std::string names;
+        for (const char* name : {"Stick", "Selector", "Kit", "Jump", "Fire", "Reload"}) {
+            if (root->FindDescendant(name)->ActiveSelf()) names += std::string(names.empty() ? "" : " ") + name;
+        }
+        return names;
+    };
+    kx_MobileButtonLayers::HideLayers(MobileButtonsLayers::All);
+    EXPECT_EQ(shown(), "Stick Selector Kit Jump Fire Reload");
+    // What a vehicle's seat leaves: the stick and the kit.
+    kx_MobileButtonLayers::HideLayers(MobileButtonsLayers::MovementButtons | MobileButtonsLayers::WeaponButtons |
+                                      MobileButtonsLayers::WeaponSelector);
+    EXPECT_EQ(shown(), "Stick Kit");
+    kx_MobileButtonLayers::Instance()->HideMobileControls();
+    EXPECT_EQ(shown(), "Kit");
+    kx_MobileButtonLayers::Instance()->ShowMobileControls();
+    kx_MobileButtonLayers::ShowLayers(MobileButtonsLayers::WeaponSelector);
+    EXPECT_EQ(shown(), "Stick Selector Kit Jump Fire Reload");
+}
+
+}  // namespace
