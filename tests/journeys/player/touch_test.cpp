@@ -156,5 +156,25 @@ TEST_F(Touching, AutoFireShootsAnEnemyUnderTheCrosshairButNeverATeamMate) {
     alpha.Screenshot("touch_auto_fire");
 }
 
+TEST_F(Touching, TheCarrierPlantsTheBombByHoldingItsButton) {
+    constexpr double PlantSeconds = 5;
+    Client& alpha = room.Join("Alpha", "Team1", ProvingGround({{"rGm", "DM"}, {"rG", 1}}));
+    Client& bravo = room.Start("Bravo", {"--empty", "--touch"});
+    bravo.Join("Team2");
+    ASSERT_TRUE(room.WaitUntil([&] {
+        return alpha.IsSpawned() && bravo.IsSpawned() && bravo.One("kx_Demolition").Get<bool>("InitializatedRound");
+    }));
+    room.Wait(1.5);
+    bravo.Place(Standing(0, 30));
+    room.Wait(0.4);
+    bravo.Place(Standing(-16, -12));
+    room.Wait(0.4);
+    bravo.Screenshot("touch_plant_button");
+    const Vector2 button = Finger(bravo, 1, {{"object", "PlantButton"}});
+    room.Wait(PlantSeconds + 0.5);
+    Lift(bravo, 1, button);
+    EXPECT_TRUE(alpha.WaitToSee("BOMB HAS BEEN PLANTED IN A", 1));
+}
+
 }  // namespace
 }  // namespace journey
