@@ -25,12 +25,12 @@ TEST(AccountMenu, TheProfileRankingLevelsAndTicketOpenInTheMenuAndItsSignOutHold
     journey.Wait(0.5);
     alpha.Screenshot("menu_profile");
     alpha.ClickObject("OpenRanking");
+    EXPECT_FALSE(alpha.Shows("PROFILE")) << "the ranking takes the profile's place";
     EXPECT_TRUE(alpha.WaitToSee("RANKING"));
     EXPECT_TRUE(journey.WaitUntil([&] { return alpha.All("kx_RankingUIPro").size() == 1; }));
     journey.Wait(0.5);
     alpha.Screenshot("menu_ranking");
     alpha.ClickObject("Ranking/Close");
-    alpha.ClickObject("Profile/Close");
 
     alpha.ClickObject("TopLevel");
     EXPECT_TRUE(alpha.WaitToSee("XP"));
