@@ -181,6 +181,16 @@ TEST_F(Menu, WindowsChangeOnceAndPopUpsAreFoundByNameOrLocalizedText) {
     EXPECT_TRUE(Active("UpdateFailed"));
 }
 
+TEST_F(Menu, GoingOnlineWithoutARememberedAccountSaysSo) {
+    OpenMenu();
+    EnterAs("Kite");
+    ui->GoOnline();
+    EXPECT_TRUE(Active("Modal"));
+    EXPECT_EQ(ui->ModalTitle->text, "Login Error");
+    EXPECT_EQ(ui->ModalText->text, "Credentials could not be found on this device. Have you signed in before?");
+    EXPECT_FALSE(Active("Loading"));
+}
+
 TEST_F(Menu, ThePhoneNameOpensTheSameMenu) {
     kx_KeystileDataBase::Instance()->ForceLoginScene = false;
     Open("Mobile Menu");
