@@ -26,6 +26,9 @@ Vector3 VelocityOf(const Ref<Rigidbody>& body) {
 
 Simulation::Simulation(ColliderIndex& index, const CollisionRules& rules) : index_(index), rules_(rules) {
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(this);
+    // Animated hit boxes move in every step. Looking for their new neighbours one by one, as each moves, costs more the
+    // more of them stand together; one search of the whole tree in each step costs less.
+    broadphase_.m_deferedcollide = true;
     world_.setForceUpdateAllAabbs(false);
     btContactSolverInfo& solver = world_.getSolverInfo();
     solver.m_numIterations = SolverIterations;
