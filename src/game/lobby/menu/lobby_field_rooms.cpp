@@ -83,11 +83,9 @@ void kx_LobbyField::CreateRoom() {
     room.modId = map->CustomLevel ? map->ModId : -1;
     room.maxPlayers = maxPlayers[std::clamp(players, 0, maxPlayers.Count() - 1)];
 
-    if (kx_GameData::Instance()->offlineMode) {
-        Network::CreateRoom(name, room.ToRoomOptions());
-    } else {
-        Network::CreateRoom(name, room.ToRoomOptions());
-        if (ServerMode) kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), Team::None);
+    Network::CreateRoom(name, room.ToRoomOptions());
+    if (ServerMode && !kx_GameData::Instance()->offlineMode) {
+        kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), Team::None);
     }
     StopMusic();
 }
