@@ -97,4 +97,19 @@ TEST(AccountMatch, TheAccountsLoadoutArmsItOnADeviceThatNeverSawIt) {
     EXPECT_EQ(device.One("kx_Gun").Get<int>("GunID"), 6) << "the account's shotgun, not the rifle of a new device";
 }
 
+TEST(AccountMatch, ABanReachesAPlayerInAMatchWithinTheCheckInterval) {
+    Journey room;
+    Client& bob = StartWithAccount(room, "Bob");
+    bob.Join("Team1", ProvingGround());
+    ASSERT_TRUE(room.WaitUntil([&] { return bob.IsSpawned(); }, 20));
+    server::AccountStore& store = room.Server().Get().Accounts().Store();
+    store.Change("UPDATE accounts SET role = ?, ban_reason = 'cheating', banned_by = 'Admin'",
+                 {static_cast<long long>(server::Banned)});
+    const double banned = room.Now();
+    ASSERT_TRUE(bob.WaitForScene("Login", 15));
+    EXPECT_LT(room.Now() - banned, 11);
+    EXPECT_TRUE(bob.WaitToSee("Admin has permanently banned you from the game."));
+    EXPECT_FALSE(bob.One("kx_DataBase").Get<bool>("isLogged"));
+}
+
 }  // namespace
