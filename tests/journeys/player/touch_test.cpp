@@ -88,6 +88,40 @@ TEST_F(Touching, FromTheFirstScreenFingersAloneMoveLookFireReloadAndSwitchWeapon
     EXPECT_EQ(InHand(alpha), "rifle");
 }
 
+TEST_F(Touching, TheOtherButtonsJumpCrouchThrowAKitOpenTheChatAndPause) {
+    Client& alpha = room.Start("Alpha", {"--empty", "--touch"});
+    alpha.Join("Team1", ProvingGround());
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    room.Wait(1);
+    const float standing = alpha.Position().y;
+    Tap(alpha, "Jump");
+    room.Wait(0.2);
+    EXPECT_GT(alpha.Position().y, standing + 0.5f);
+    room.Wait(1.5);
+    Tap(alpha, "Crouch");
+    room.Wait(0.5);
+    EXPECT_EQ(Controller(alpha).Get<std::string>("State"), "Crouching");
+    Tap(alpha, "Crouch");
+    room.Wait(0.5);
+    EXPECT_NE(Controller(alpha).Get<std::string>("State"), "Crouching");
+
+    const auto kits = [&] { return alpha.One("kx_ThrowKits").Get<int>("AmountOfKits"); };
+    const int before = kits();
+    Tap(alpha, "Kit");
+    EXPECT_EQ(kits(), before - 1);
+
+    Tap(alpha, "Chat");
+    alpha.Type("hello");
+    alpha.Press("Return");
+    EXPECT_TRUE(alpha.WaitToSee("[ALL] [Alpha]: hello", 2));
+
+    Tap(alpha, "Pause");
+    EXPECT_TRUE(alpha.WaitToSee("RESUME", 2));
+    EXPECT_TRUE(alpha.All("kx_TouchHelper", {{"active", true}}).empty()) << "the controls hide under the menu";
+    alpha.Click("Resume");
+    EXPECT_TRUE(room.WaitUntil([&] { return !alpha.All("kx_TouchHelper", {{"active", true}}).empty(); }, 2));
+}
+
 TEST_F(Touching, AFingerThatBeganOnAButtonNeverTurnsTheViewAndTheFirstLookFingerKeepsIt) {
     Client& alpha = room.Start("Alpha", {"--empty", "--touch"});
     alpha.Join("Team1", ProvingGround());
@@ -154,6 +188,38 @@ TEST_F(Touching, AutoFireShootsAnEnemyUnderTheCrosshairButNeverATeamMate) {
     EXPECT_TRUE(room.WaitUntil([&] { return Health(alpha, bravo) < 100; }, 3));
     EXPECT_LT(std::stoi(LabelOf(alpha, "AmmoText")), 30);
     alpha.Screenshot("touch_auto_fire");
+}
+
+TEST_F(Touching, AutoFireNeverThrowsAGrenadeAndStabsOnlyWithinAKnifesReach) {
+    constexpr int Knife = 2, Grenade = 3;
+    Client& alpha = room.Start("Alpha", {"--empty", "--touch"});
+    alpha.Join("Team1", ProvingGround({{"raf", true}}));
+    Client& bravo = room.Join("Bravo", "Team2");
+    for (Client* player : {&alpha, &bravo}) ASSERT_TRUE(WaitForClock(room, *player));
+    room.Wait(5.5);
+    alpha.Place(Standing(0, 0));
+    const auto firesWithin = [&](double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            room.Step();
+            if (alpha.One("kx_Gun").Get<bool>("isFiring")) return true;
+        }
+        return false;
+    };
+    struct Case {
+        int gun;
+        float distance;
+        bool fires;
+    };
+    for (const Case& test : {Case{Grenade, 4, false}, Case{Knife, 6, false}, Case{Knife, 1.6f, true}}) {
+        alpha.Do("equip", {{"gun", test.gun}});
+        room.Wait(1.5);
+        bravo.Place(Standing(0, test.distance), 180);
+        EXPECT_EQ(firesWithin(1.5), test.fires) << "gun " << test.gun << " at " << test.distance << " m";
+        if (test.fires) break;
+        bravo.Place(Standing(30, 30));
+        room.Wait(0.5);
+    }
+    EXPECT_TRUE(alpha.WaitToSee("KNIFE", 2)) << "the stab killed him";
 }
 
 TEST_F(Touching, TheCarrierPlantsTheBombByHoldingItsButton) {
