@@ -118,6 +118,15 @@ void kx_GamePadPointerModule::OnDisable() {
 void kx_GamePadPointerModule::Process() {
     const auto cursor = kx_GamePadPointer::Instance();
     if (!cursor) return;
+    // The player may turn the controller layout off in the settings; the mouse must then work at once.
+    if (!kx_Input::isGamePad()) {
+        if (!std::exchange(standingAside_, true)) {
+            pointer.Leave();
+            cursor->SetActive(false);
+        }
+        return ProcessMouseAndTouch();
+    }
+    if (std::exchange(standingAside_, false)) cursor->SetActive(true);
     pointer.multiClickSeconds = multipleClicksTimeout;
     if (!cursor->isActive) return pointer.Leave();
     screenPos = cursor->Position();

@@ -65,6 +65,8 @@ private:
     void CheckImplementation();
 
     engine::Pointer pointer{0};
+    /// The layout is not a gamepad's, so the mouse and the touch screen have the menus.
+    bool standingAside_ = false;
 };
 
 }  // namespace KRTA::InputManager

@@ -37,8 +37,11 @@ protected:
 
 TEST_F(Bindings, EveryLayoutHasEveryActionThatTheGameAsksFor) {
     const auto data = kx_InputData::Instance();
-    for (const auto& layout : {data->KeyboardLayout, data->XboxLayout, data->PCXboxLayout}) {
-        data->SetLayout(layout->inputType);
+    using KRTA::InputManager::InputType;
+    for (const auto& [type, layout] : {std::pair{InputType::Keyboard, data->KeyboardLayout},
+                                       {InputType::Xbox, data->XboxLayout},
+                                       {InputType::PCController, data->PCXboxLayout}}) {
+        data->SetLayout(type);
         data->Initialize();
         EXPECT_EQ(data->Mapped, layout);
         for (const std::string& name :

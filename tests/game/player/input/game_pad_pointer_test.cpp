@@ -107,4 +107,26 @@ TEST_F(GamePadNavigation, WhenItIsOffNeitherTheCursorNorItsModuleStays) {
         cursor->GetComponentInChildren<kx_GamePadPointer>(engine::Inactive::Include)->Self().ActiveInHierarchy());
 }
 
+TEST_F(GamePadNavigation, TheForcedControllerLayoutHasACursorAndTurningItOffGivesTheMouseBack) {
+    const auto option = Spawn(R"(
+components: {Canvas: {}}
+children: [{name: Option, use: widgets/toggle, with: {text: Option, anchor: Center, size: [200, 40]}}])")
+                            ->GetComponentInChildren<engine::Toggle>();
+    kx_Input::ForceController();
+    Step();
+    EXPECT_TRUE(kx_Input::isGamePad());
+    const auto cursor = kx_GamePadPointer::Instance();
+    ASSERT_TRUE(cursor);
+
+    kx_Input::Initialize();
+    InputQueue::MousePosition(engine::Screen::Size() / 2.0f);
+    Step();
+    for (const bool down : {true, false}) {
+        InputQueue::Key(engine::KeyCode::Mouse0, down);
+        Step();
+    }
+    EXPECT_TRUE(option->isOn);
+    EXPECT_FALSE(cursor->UIObject->ActiveSelf());
+}
+
 }  // namespace
