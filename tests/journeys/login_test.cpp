@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 #include "server/accounts/account_service.h"
+#include "server/http/http_server.h"
 #include "server/server.h"
 #include "tests/journeys/harness/accounts.h"
 
@@ -68,6 +69,19 @@ TEST(Login, RetryWorksOnceTheServerIsUpAndAnotherVersionIsOutdated) {
     old.Do("set", {{"asset", "GameData"}, {"field", "GameVersion"}, {"value", "0.9"}});
     old.Do("load", {{"scene", "Login"}});
     EXPECT_TRUE(old.WaitToSee("PLEASE UPDATE"));
+}
+
+TEST(Login, AnInitReplyWithoutTheVersionIsAFailedStart) {
+    Journey journey;
+    // An init script that answers the address alone.
+    journey.Server().Get().Http().Get("/plain/{script}", [](const server::HttpRequest& request) {
+        return server::HttpReply{.body = request.remoteAddress};
+    });
+    Client& alpha = journey.Start("Alpha", {"--empty"});
+    alpha.Do("set", {{"asset", "LoginSettings"}, {"field", "InitPhp"}, {"value", "../plain/kx_Init"}});
+    alpha.Do("load", {{"scene", "Login"}});
+    EXPECT_TRUE(alpha.WaitToSee("You appear to be offline."));
+    EXPECT_TRUE(alpha.Shows("RETRY"));
 }
 
 TEST(Login, AMenuStartedOfflineGoesOnlineWithTheRememberedAccount) {
