@@ -164,6 +164,9 @@ TEST(Staff, ATicketIsAnsweredAndABannedPlayerIsBackAtLoginUntilTheBanIsLifted) {
     journey.Server().Get().Accounts().Store().SetRole("BossLogin", server::Admin);
     boss.Restart();
     boss.ClickObject("AdminPanel");
+    boss.ClickObject("Reload");
+    journey.Wait(1);
+    EXPECT_EQ(boss.All("kx_SupportTicket").size(), 1u) << "a reload replaces the rows";
     boss.Click("Lost gun");
     EXPECT_TRUE(boss.Shows("It fell through <b>the floor"));
     boss.Fill("ReplyText", "Have another");
