@@ -8,6 +8,9 @@ namespace engine {
 class Camera;
 }
 class kx_PlayerReferences;
+namespace KRTA::PlayerSelector {
+struct kx_PlayerSelectorInfo;
+}
 class kx_SpawnPoint;
 class kx_SpawnPointEditor;
 
@@ -42,6 +45,8 @@ public:
     bool SpawnPlayer(Team team);
     /// Spawns the settings' template for the team; false when the map has no spawn point.
     bool SpawnPlayerModel(Team playerTeam);
+    /// Spawns that operator for the team; nothing outside a room.
+    bool SpawnSelectedPlayer(const KRTA::PlayerSelector::kx_PlayerSelectorInfo& info, Team playerTeam);
     void SpawnPlayerWithCurrentTeam();
     /// In a mode whose newcomers wait for the next round, joins the team and waits while a round runs.
     void SpawnOrWaitForRound(Team team);
@@ -128,6 +133,8 @@ private:
 
     bool InstantiateLocalPlayer(Ref<Object> playerTemplate, Team team);
     void AfterSpawnSetup();
+    /// The catalogue says whether the operator is the stored one, the one chosen in this match, or still to be chosen.
+    bool SpawnChosenOperator(Team team);
     void AnnounceSpawn();
     const SpawnPointList& SpawnPointsOf(Team team);
     SpawnPointList EverySpawnPoint() const;

@@ -6,7 +6,9 @@
 #include "game/core/menu/room_camera.h"
 #include "game/core/menu/room_menu.h"
 #include "game/core/network/extensions.h"
+#include "game/core/settings/game_data.h"
 #include "game/core/utility/utility_helper.h"
+#include "game/lobby/operators/player_selector.h"
 #include "game/player/object/player_references.h"
 #include "game/player/object/player_settings.h"
 
@@ -33,9 +35,33 @@ bool kx_GameManager::SpawnPlayer(Team team) {
     LocalPlayerTeam = team;
     kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), team);
 
-    if (!SpawnPlayerModel(team)) return false;
-    AfterSpawnSetup();
+    if (!SpawnChosenOperator(team)) return false;
     kx_EventHandler::SetEffectChange();
+    return true;
+}
+
+bool kx_GameManager::SpawnChosenOperator(Team team) {
+    using namespace KRTA::PlayerSelector;
+    const auto catalogue = kx_PlayerSelectorData::Instance();
+    if (!catalogue || catalogue->AllPlayers.empty() || catalogue->PlayerSelectorMode == PSType::InLobby) {
+        if (!catalogue || catalogue->AllPlayers.empty() || kx_GameData::Instance()->offlineMode) {
+            if (!SpawnPlayerModel(team)) return false;
+            AfterSpawnSetup();
+            return true;
+        }
+        return SpawnSelectedPlayer(catalogue->GetSelectedPlayerFromTeam(team), team);
+    }
+    const auto selector = kx_PlayerSelector::Instance();
+    if (!selector) return SpawnSelectedPlayer(catalogue->GetSelectedPlayerFromTeam(team), team);
+    selector->IsSelected() && !selector->isChangeOfTeam ? selector->SpawnSelected(team) : selector->OpenSelection(team);
+    return true;
+}
+
+bool kx_GameManager::SpawnSelectedPlayer(const KRTA::PlayerSelector::kx_PlayerSelectorInfo& info, Team playerTeam) {
+    if (!Network::InRoom() || !info.Prefab) return false;
+    if (!InstantiateLocalPlayer(info.Prefab, playerTeam)) return false;
+    AfterSpawnSetup();
+    AnnounceSpawn();
     return true;
 }
 

@@ -1,0 +1,41 @@
+#include "tests/journeys/harness/match.h"
+
+namespace journey {
+namespace {
+
+/// How loud the steps are of that player's copy on this client: each operator's template has its own.
+float StepVolumeOf(Client& viewer, const std::string& player) {
+    return viewer.One("kx_FirstPersonController", {{"object", player}}).Get<float>("FootStepVolume");
+}
+
+TEST(OperatorJourney, AnOperatorPickedInTheMenuIsKeptAndIsWhatOthersAndALateJoinerSee) {
+    Journey room;
+    Client& alpha = room.Start("Alpha");
+    room.Wait(1);
+    alpha.Click("Play as guest");
+    ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
+    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR NAME"));
+    alpha.Click("Continue");
+    alpha.ClickObject("ToOperators");
+    alpha.ClickObject("Team1CardChange");
+    alpha.ClickObject("Frost");
+    alpha.Screenshot("operator_list");
+    alpha.ClickObject("OperatorsBack");
+    room.Wait(0.5);
+    EXPECT_THAT(alpha.Texts(), testing::IsSupersetOf({"FROST", "NOMAD"}));
+
+    // The choice is kept on the device.
+    alpha.Restart();
+    alpha.Join("Team1", ProvingGround({{"rGm", "TDM"}}));
+    Client& bravo = room.Join("Bravo", "Team2");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned() && bravo.IsSpawned(); }));
+    room.Wait(1);
+    constexpr float Frost = 0.3f, Nomad = 0.45f;
+    EXPECT_FLOAT_EQ(StepVolumeOf(bravo, "Alpha"), Frost);
+    EXPECT_FLOAT_EQ(StepVolumeOf(alpha, "Alpha"), Frost);
+    EXPECT_FLOAT_EQ(StepVolumeOf(alpha, "Bravo"), Nomad) << "who chose nothing wears his team's first";
+    bravo.Screenshot("operator_seen");
+}
+
+}  // namespace
+}  // namespace journey
