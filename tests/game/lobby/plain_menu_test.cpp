@@ -1,6 +1,9 @@
 #include "tests/game/lobby/plain_menu.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/widgets.h"
+#include "game/accounts/services/level_manager.h"
+#include "game/core/network/extensions.h"
 #include "game/core/network/property_keys.h"
 #include "game/core/settings/option_keys.h"
 #include "game/lobby/plain/lobby.h"
@@ -62,6 +65,43 @@ TEST_F(PlainMenu, AVolumeInPercentIsReadAsAShare) {
         Screens().LoadSettings();
         EXPECT_FLOAT_EQ(Screens().m_volume, applied) << stored;
     }
+}
+
+TEST_F(PlainMenu, QualityAndFilteringAreSavedAndShownAgain) {
+    Screens().OnChangeQuality(1);
+    Screens().OnChangeAniso(2);
+    Screens().Save();
+    Screens().m_currentQuality = Screens().m_stropic = 0;
+    Screens().LoadSettings();
+    Screens().FullSetUp();
+    EXPECT_EQ(Screens().QualityDropdown->value, 1);
+    EXPECT_EQ(Screens().QualityDropdown->Chosen(), "MEDIUM");
+    EXPECT_EQ(Screens().AnisoDropdown->value, 2);
+}
+
+TEST_F(PlainMenu, TheChosenClassIsKeptAndItsButtonCannotBePressed) {
+    Screens().OnChangeClass(static_cast<int>(PlayerClass::Support));
+    EXPECT_EQ(kx_Extensions::GetSavePlayerClass(), PlayerClass::Support);
+    const auto& buttons = Screens().ClassButtons;
+    for (int id = 0; id < buttons.Count(); ++id)
+        EXPECT_EQ(buttons[id]->interactable, id != static_cast<int>(PlayerClass::Support)) << id;
+}
+
+TEST_F(PlainMenu, ANewLevelIsAnnouncedOnceAndTheLevelShownBesideTheName) {
+    const auto ladder = kx_LevelManager::Instance();
+    ladder->Levels = {{.Name = "Private", .ScoreNeeded = 0, .LevelID = 0},
+                      {.Name = "Corporal", .ScoreNeeded = 100, .LevelID = 1}};
+    ladder->isNewLevel = true;
+    Screens().LoadSettings();
+    Screens().FullSetUp();
+    EXPECT_TRUE(Screens().m_LevelUI.Root->ActiveSelf());
+    EXPECT_EQ(Screens().m_LevelUI.LevelNameText->text, ladder->GetLevel()->Name);
+    EXPECT_FALSE(ladder->isNewLevel);
+    EXPECT_EQ(Screens().LevelText->text, engine::Format("LEVEL {0}", ladder->GetLevel()->LevelID + 1));
+
+    Screens().HidePopUpWindow("new level");
+    Screens().LoadSettings();
+    EXPECT_FALSE(Screens().m_LevelUI.Root->ActiveSelf());
 }
 
 TEST_F(PlainMenu, APlayerKickedFromHisMatchIsToldOnce) {

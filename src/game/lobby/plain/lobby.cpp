@@ -149,6 +149,11 @@ Routine kx_Lobby::LoadingScreenFor(bool autoHide, float showTime) {
     ui->LoadingScreen->SetActive(false);
 }
 
+void kx_Lobby::LoadLocalLevel(const std::string& level) {
+    LeaveService();
+    kx_UtilityHelper::LoadLevel(level);
+}
+
 // Names and rooms.
 
 void kx_Lobby::GetPlayerName() {
@@ -254,14 +259,18 @@ void kx_Lobby::DisconnectLobbyChat() const {
     if (Chat && Chat->IsChatConnected()) Chat->Disconnect();
 }
 
+void kx_Lobby::LeaveService() const {
+    DisconnectLobbyChat();
+    if (Network::IsConnected() && !Network::OfflineMode()) Network::Disconnect();
+}
+
 // The next player of this device must not play under the signed-out account's name.
 void kx_Lobby::SignOut() {
     Preferences::SetString(kx_LobbyField::RememberMeKey, "");
     kx_KeystileDataBase::Instance()->rememberMeBehave = KRTA::Passvane::RememberMeBehave::NoRemember;
     Network::SetNickName("");
     if (const auto session = kx_DataBase::Instance()) session->SignOut();
-    DisconnectLobbyChat();
-    if (Network::IsConnected() && !Network::OfflineMode()) Network::Disconnect();
+    LeaveService();
     kx_DataBaseUtils::LoadLevel("Login");
 }
 

@@ -51,6 +51,8 @@ public:
     bool SetRoomPassworld(const std::string& pass);
     /// Covers the menu for a while; with `autoHide` it goes again after `showTime` seconds.
     void ShowLoadingScreen(bool autoHide, float showTime);
+    /// A scene of this device beside the matches, such as the loadout; the player leaves the service first.
+    void LoadLocalLevel(const std::string& level);
 
     /// In the game's own menu: only the choices, no connection and no callbacks.
     bool Passive = false;
@@ -90,6 +92,8 @@ private:
     void ConnectToRegion(int id);
     void ConnectLobbyChat() const;
     void DisconnectLobbyChat() const;
+    /// The chat and the realtime service, for a scene that needs neither.
+    void LeaveService() const;
 
     void OnConnected() override;
     void OnConnectedToMaster() override;
@@ -112,6 +116,15 @@ public:
 
         std::string Name;
         Ref<Object> UIRoot;
+    };
+
+    /// The notice of a level that the account reached in its last match.
+    struct LevelUI {
+        static void Describe(engine::Type<LevelUI>& type);
+
+        Ref<Object> Root;
+        Ref<engine::Image> Icon;
+        Ref<engine::Text> LevelNameText;
     };
 
     static void Describe(engine::Type<kx_LobbyUI>& type);
@@ -147,6 +160,9 @@ public:
     void ChangeGamePerRound(bool on);
     void ChangeAutofire(bool on);
     void ChangeServerCloud(int id) { Lobby().ChangeServerCloud(id); }
+    /// The chosen class's button is the one that cannot be pressed.
+    void OnChangeClass(int classID);
+    void LoadLocalLevel(const std::string& level) { Lobby().LoadLocalLevel(level); }
     void QuitGame(bool b);
 
     /// The options: read and applied when the menu opens, written by Save.
@@ -156,6 +172,9 @@ public:
     void ChangeVolume(float v) { m_volume = v; }
     void OnBackgroundVolume(float v);
     void ChangeSensitivity(float value) { m_sensitive = value; }
+    void OnChangeQuality(int id);
+    /// 0 off, 1 on, 2 forced on.
+    void OnChangeAniso(int id);
 
     void HideAll() override;
     void ShowLoadingScreen(const std::string& text) override;
@@ -172,12 +191,20 @@ public:
         MaxPlayerText, RoundTimeText, GameModeText, MaxKillsText, MaxPingText, MapNameText;
     Ref<engine::Image> MapPreviewImage;
     Ref<engine::InputField> PlayerNameField, RoomNameField, PassWordField, RoomPasswordField, StaffPasswordField;
-    Ref<engine::Toggle> WithBotsToggle;
-    Ref<engine::Dropdown> ServersDropdown;
+    Ref<engine::Toggle> WithBotsToggle, AutofireToggle, FriendlyFireToggle, RoundsToggle;
+    Ref<engine::Dropdown> ServersDropdown, QualityDropdown, AnisoDropdown;
+    List<Ref<engine::Button>> ClassButtons;
+    /// Buttons to the scenes beside the matches.
+    List<Ref<Object>> AddonButtons;
+    /// The account's level beside its name.
+    Ref<engine::Image> LevelIcon;
+    Ref<engine::Text> LevelText;
+    LevelUI m_LevelUI;
     Ref<engine::CanvasGroup> BlackScreen;
     engine::Curve FadeCurve = engine::Curve::Linear(0, 0, 1, 1);
     List<Ref<Object>> CacheRoomList;
     float m_volume = 1.0f, BackgroundVolume = 0.3f, m_sensitive = 5.0f;
+    int m_currentQuality = 3, m_stropic = 0;
     Ref<engine::Slider> VolumeSlider, MusicSlider, SensitivitySlider;
 
 private:
@@ -188,6 +215,9 @@ private:
     /// The stored region, which the first connection takes.
     void ShowRegion();
     void ShowModeOptions();
+    void ShowClass(int classID);
+    void ShowLevel();
+    void ShowNewLevel();
     static kx_Lobby& Lobby() { return *kx_Lobby::Instance(); }
 
     engine::RoutineHandle fade_;

@@ -1,10 +1,14 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/widgets.h"
+#include "game/accounts/services/level_manager.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/localization/localization.h"
+#include "game/core/network/extensions.h"
 #include "game/core/network/property_keys.h"
 #include "game/core/network/realtime_network.h"
 #include "game/core/settings/option_keys.h"
@@ -39,6 +43,10 @@ void kx_LobbyUI::Window::Describe(engine::Type<Window>& type) {
     type.Field("Name", &Window::Name).Field("UIRoot", &Window::UIRoot, engine::Required);
 }
 
+void kx_LobbyUI::LevelUI::Describe(engine::Type<LevelUI>& type) {
+    type.Field("Root", &LevelUI::Root).Field("Icon", &LevelUI::Icon).Field("LevelNameText", &LevelUI::LevelNameText);
+}
+
 void kx_LobbyUI::Describe(engine::Type<kx_LobbyUI>& type) {
     type.Field("windows", &kx_LobbyUI::windows)
         .Field("popUpWindows", &kx_LobbyUI::popUpWindows)
@@ -67,7 +75,21 @@ void kx_LobbyUI::Describe(engine::Type<kx_LobbyUI>& type) {
         .Field("RoomPasswordField", &kx_LobbyUI::RoomPasswordField, engine::Required)
         .Field("StaffPasswordField", &kx_LobbyUI::StaffPasswordField, engine::Required)
         .Field("WithBotsToggle", &kx_LobbyUI::WithBotsToggle, engine::Required)
+        .Field("AutofireToggle", &kx_LobbyUI::AutofireToggle)
+        .Field("FriendlyFireToggle", &kx_LobbyUI::FriendlyFireToggle)
+        .Field("RoundsToggle", &kx_LobbyUI::RoundsToggle)
         .Field("ServersDropdown", &kx_LobbyUI::ServersDropdown)
+        .Field("QualityDropdown", &kx_LobbyUI::QualityDropdown)
+        .Field("AnisoDropdown", &kx_LobbyUI::AnisoDropdown)
+        .Field("ClassButtons", &kx_LobbyUI::ClassButtons)
+        .Field("AddonButtons", &kx_LobbyUI::AddonButtons)
+        .Field("LevelIcon", &kx_LobbyUI::LevelIcon)
+        .Field("LevelText", &kx_LobbyUI::LevelText)
+        .Field("m_LevelUI", &kx_LobbyUI::m_LevelUI)
+        .Action("OnChangeQuality", &kx_LobbyUI::OnChangeQuality)
+        .Action("OnChangeAniso", &kx_LobbyUI::OnChangeAniso)
+        .Action("OnChangeClass", &kx_LobbyUI::OnChangeClass)
+        .Action("LoadLocalLevel", &kx_LobbyUI::LoadLocalLevel)
         .Action("ChangeServerCloud", &kx_LobbyUI::ChangeServerCloud)
         .Field("VolumeSlider", &kx_LobbyUI::VolumeSlider)
         .Field("MusicSlider", &kx_LobbyUI::MusicSlider)
@@ -156,6 +178,67 @@ void kx_LobbyUI::FullSetUp() {
         GameModeText->text = Plural(engine::ToLower(engine::EnumName(lobby.GetSelectedGameMode().gameMode)));
         ShowModeOptions();
     }
+    if (AutofireToggle) AutofireToggle->SetOnWithoutNotify(lobby.Autofire);
+    if (FriendlyFireToggle) FriendlyFireToggle->SetOnWithoutNotify(lobby.FriendlyFire);
+    if (RoundsToggle) RoundsToggle->SetOnWithoutNotify(lobby.GamePerRounds);
+    if (VolumeSlider) VolumeSlider->SetValueWithoutNotify(m_volume);
+    if (MusicSlider) MusicSlider->SetValueWithoutNotify(BackgroundVolume);
+    if (SensitivitySlider) SensitivitySlider->SetValueWithoutNotify(m_sensitive);
+    if (QualityDropdown) {
+        List<std::string> names;
+        for (const std::string& name : engine::Graphics::QualityNames()) names.Add(engine::ToUpper(name));
+        QualityDropdown->SetOptions(std::move(names));
+        QualityDropdown->SetValueWithoutNotify(m_currentQuality);
+    }
+    if (AnisoDropdown) AnisoDropdown->SetValueWithoutNotify(m_stropic);
+    ShowClass(static_cast<int>(kx_Extensions::GetSavePlayerClass()));
+    ShowLevel();
+    // The first add-on is shown anew, so that it takes the layout of the texts written above.
+    if (!AddonButtons.empty() && AddonButtons[0]) {
+        AddonButtons[0]->SetActive(false);
+        AddonButtons[0]->SetActive(true);
+    }
+}
+
+void kx_LobbyUI::ShowLevel() {
+    const LevelInfo* level = kx_LevelManager::Instance()->GetLevel();
+    if (!level) return;
+    if (LevelIcon) LevelIcon->SetSprite(level->Icon);
+    if (LevelText) LevelText->text = engine::Format("{0} {1}", engine::ToUpper(Localized("level")), level->LevelID + 1);
+}
+
+void kx_LobbyUI::ShowNewLevel() {
+    const auto ladder = kx_LevelManager::Instance();
+    if (ladder->isNewLevel) {
+        if (const LevelInfo* level = ladder->GetLevel(); level && m_LevelUI.Root) {
+            m_LevelUI.Root->SetActive(true);
+            if (m_LevelUI.Icon) m_LevelUI.Icon->SetSprite(level->Icon);
+            if (m_LevelUI.LevelNameText) m_LevelUI.LevelNameText->text = level->Name;
+        }
+        ladder->Refresh();
+    }
+    ladder->GetInfo();
+}
+
+void kx_LobbyUI::OnChangeClass(int classID) {
+    ShowClass(classID);
+    kx_Extensions::SavePlayerClass(static_cast<PlayerClass>(classID));
+}
+
+void kx_LobbyUI::ShowClass(int classID) {
+    for (int id = 0; id < ClassButtons.Count(); ++id)
+        if (ClassButtons[id]) ClassButtons[id]->interactable = id != classID;
+}
+
+void kx_LobbyUI::OnChangeQuality(int id) {
+    engine::Graphics::SetQualityLevel(id);
+    engine::Graphics::Settings() = engine::Graphics::Preset(id);
+    m_currentQuality = id;
+}
+
+void kx_LobbyUI::OnChangeAniso(int id) {
+    engine::Graphics::Settings().anisotropicFiltering = std::max(0, id);
+    m_stropic = id;
 }
 
 void kx_LobbyUI::ShowRegion() {
@@ -291,11 +374,11 @@ void kx_LobbyUI::LoadSettings() {
     m_volume = stored > 1 ? stored / Percent : stored;
     BackgroundVolume = engine::Preferences::GetFloat(BackVolumeKey, BackgroundVolume);
     m_sensitive = engine::Preferences::GetFloat(OptionKeys::Sensitivity, defaults.DefaultSensitivity);
+    m_currentQuality = engine::Preferences::GetInt(OptionKeys::Quality, defaults.DefaultQualityLevel);
+    m_stropic = engine::Preferences::GetInt(OptionKeys::Anisotropy, defaults.DefaultAnisoTropic);
     engine::AudioListener::SetVolume(m_volume);
     if (const auto audio = kx_AudioController::Instance()) audio->BackgroundVolume(BackgroundVolume);
-    if (VolumeSlider) VolumeSlider->SetValueWithoutNotify(m_volume);
-    if (MusicSlider) MusicSlider->SetValueWithoutNotify(BackgroundVolume);
-    if (SensitivitySlider) SensitivitySlider->SetValueWithoutNotify(m_sensitive);
+    ShowNewLevel();
 
     // Why the last match ended, if it was not the player's own doing.
     if (engine::Preferences::GetInt(KickKey) == 1) ShowPopUpWindow("kicked");
@@ -310,6 +393,8 @@ void kx_LobbyUI::Save() {
     engine::Preferences::SetFloat(OptionKeys::Volume, m_volume);
     engine::Preferences::SetFloat(BackVolumeKey, BackgroundVolume);
     engine::Preferences::SetFloat(OptionKeys::Sensitivity, m_sensitive);
+    engine::Preferences::SetInt(OptionKeys::Quality, m_currentQuality);
+    engine::Preferences::SetInt(OptionKeys::Anisotropy, m_stropic);
     engine::Preferences::Save();
 }
 
