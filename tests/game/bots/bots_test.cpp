@@ -9,6 +9,7 @@
 #include "game/core/hud/ui_references.h"
 #include "game/core/kill_feed/kill_feed_ui.h"
 #include "game/core/records/damage_data.h"
+#include "game/player/weapons/projectiles/explosion_damage.h"
 #include "tests/game/player/local_player_test.h"
 
 namespace {
@@ -216,6 +217,18 @@ TEST_F(Bots, TheWeaponIgnoresCallsThatNameNoGun) {
     weapon.View().Call("SyncAIWeapon", online::Target::All, -1);
     Step();
     EXPECT_EQ(weapon.WeaponID, chosen);
+}
+
+TEST_F(Bots, AReplayedGrenadeExplodesWithoutHurting) {
+    Play(GameMode::FFA);
+    for (const auto& bot : Living()) bot->SetEnabled(false);
+    Wait(1.0);  // for the shots already on their way
+    const Ref<kx_AIShooterAgent> thrower = Living()[0];
+    thrower->AIHealth->Health = 100;
+    thrower->AIWeapon->View().Call("FireGrenadeRPC", online::Target::All, Vector3(0.0f), thrower->Self().Forward());
+    ASSERT_TRUE(WaitUntil([] { return !engine::FindAll<kx_ExplosionDamage>().empty(); }, 8));
+    Step(5);
+    EXPECT_EQ(thrower->AIHealth->Health, 100) << "it fell at the thrower's feet";
 }
 
 TEST_F(Bots, AThrowIsFlatWhereItCannotArc) {
