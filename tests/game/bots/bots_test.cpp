@@ -110,6 +110,13 @@ TEST_F(Bots, AChangeOfTeamTakesABotsPlaceAndHandsTheOldOneToANewBot) {
     for (const auto* slots : {&Manager().Team1PlayersSlots, &Manager().Team2PlayersSlots}) {
         for (const PlayersSlots& slot : *slots) EXPECT_NE(slot.Player.empty(), slot.Bot.empty());
     }
+
+    // Back to a team that players fill: he keeps the place that he has.
+    for (PlayersSlots& slot : Manager().Team1PlayersSlots) slot = {"Player " + slot.Bot, ""};
+    const auto before = std::pair(Manager().Team1PlayersSlots, Manager().Team2PlayersSlots);
+    kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), Team::Team1);
+    Step(5);
+    EXPECT_EQ(std::pair(Manager().Team1PlayersSlots, Manager().Team2PlayersSlots), before);
 }
 
 TEST_F(Bots, SlotCommandsThatNameNoPlaceChangeNothing) {
