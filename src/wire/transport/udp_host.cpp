@@ -41,6 +41,8 @@ constexpr int kMaxRoundsPerReceive = 32;
 constexpr int kProbeAfterMs = 2000, kProbeIntervalMs = 250;
 constexpr double kMaxTimeStep = 1.0;
 constexpr auto kKeepAliveInterval = 250ms;
+/// The longest wait before a reliable command is sent again, unless the link's own round trip is longer.
+constexpr enet_uint32 kMaxRepeatMs = 1000;
 
 /// The library has one clock for the whole process, which each host sets to its own time before using it.
 std::mutex libraryMutex;
@@ -114,6 +116,29 @@ public:
         if (!peer.native) return;
         peer.native->data = nullptr;
         enet_peer_disconnect_now(std::exchange(peer.native, nullptr), static_cast<enet_uint32>(cause));
+    }
+
+    /// The library doubles the wait before each repeat of a lost command and gives up on the peer once a command has
+    /// gone unanswered for ENET_PEER_TIMEOUT_MAXIMUM, so on a lossy link a handful of losses in a row would end a
+    /// healthy connection. Capping the wait keeps the repeats coming while the link lives.
+    void KeepRepeatsFrequent() const {
+        for (ENetPeer* native = host->peers; native < host->peers + host->peerCount; ++native) {
+            if (native->state == ENET_PEER_STATE_DISCONNECTED) continue;
+            const enet_uint32 cap =
+                std::max(kMaxRepeatMs, 2 * (native->roundTripTime + 4 * native->roundTripTimeVariance));
+            for (ENetList* list : {&native->sentReliableCommands, &native->outgoingCommands}) {
+                for (ENetListIterator node = enet_list_begin(list); node != enet_list_end(list);
+                     node = enet_list_next(node)) {
+                    auto* command = reinterpret_cast<ENetOutgoingCommand*>(node);
+                    command->roundTripTimeout = std::min(command->roundTripTimeout, cap);
+                }
+            }
+            if (!enet_list_empty(&native->sentReliableCommands)) {
+                const auto* oldest =
+                    reinterpret_cast<const ENetOutgoingCommand*>(enet_list_front(&native->sentReliableCommands));
+                native->nextTimeout = oldest->sentTime + oldest->roundTripTimeout;
+            }
+        }
     }
 
     /// Runs the protocol once. On a connecting host it touches no Peer, so the keep-alive thread may call it.
@@ -234,6 +259,7 @@ public:
             // The host's time stands still here, so this side acknowledges but never times out.
             const auto lock = Lock();
             if (unfetchedBytes < kMaxBacklogBytes) Service();
+            KeepRepeatsFrequent();
         }
     }
 
@@ -292,7 +318,10 @@ void UdpHost::Receive(double now, Handler& handler) {
         {
             const auto lock = self_->Lock();
             self_->Service();
-            if (round == 0) self_->WatchSilentPeers();
+            if (round == 0) {
+                self_->KeepRepeatsFrequent();
+                self_->WatchSilentPeers();
+            }
             arrivals.swap(self_->arrivals);
             self_->unfetchedBytes = 0;
         }
@@ -325,6 +354,7 @@ void UdpHost::Flush() {
     }
     self_->unflushed.clear();
     enet_host_flush(self_->host);
+    self_->KeepRepeatsFrequent();
 }
 
 void UdpHost::Close(PeerId id) {
