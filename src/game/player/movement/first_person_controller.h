@@ -10,6 +10,7 @@ class AudioSource;
 class CharacterController;
 }  // namespace engine
 class kx_FootStepsLibrary;
+class kx_Joystick;
 class kx_Ladder;
 class kx_PlayerReferences;
 
@@ -105,7 +106,7 @@ private:
     void OnChangeWeapon(int id);
 
     void ReadJumpAndCrouch();
-    Vector2 ReadMoveAxes() const;
+    Vector2 ReadMoveAxes();
     float GetInput();
     void ChooseGait(const Vector2& axes);
 
@@ -136,6 +137,7 @@ private:
     Ref<kx_PlayerReferences> player_;
     Ref<engine::CharacterController> m_CharacterController;
     Ref<engine::AudioSource> m_AudioSource;
+    Ref<kx_Joystick> m_Joystick;
     float templateRunSpeed_ = 0.0f;
     Vector3 defaultCameraRPosition;
     bool Finish = false;

@@ -43,12 +43,18 @@ void kx_FirstPersonController::OnCrouchClicked() {
     if (CanChangePosture()) wantsCrouch_ = !wantsCrouch_;
 }
 
-Vector2 kx_FirstPersonController::ReadMoveAxes() const {
+Vector2 kx_FirstPersonController::ReadMoveAxes() {
     if (!isControlable || player_->playerHealthManager->IsReviving) return {};
     if (kx_Input::UsesBindings()) return {kx_GameInput::Horizontal(), kx_GameInput::Vertical()};
-    const auto stick = kx_Joystick::Instance();
-    if (!stick || !kx_GameInput::IsListening()) return {};
-    return Vector2(stick->Horizontal(), stick->Vertical()) * StickReach;
+    if (!m_Joystick) {
+        // A stick found for the first time may still hold a push from before he could walk: it starts from the
+        // middle.
+        m_Joystick = kx_Joystick::Instance();
+        if (m_Joystick) m_Joystick->Center();
+        return {};
+    }
+    if (!kx_GameInput::IsListening()) return {};
+    return Vector2(m_Joystick->Horizontal(), m_Joystick->Vertical()) * StickReach;
 }
 
 /// Sets the move input and the state that goes with it, and returns the speed before the weapon's weight.

@@ -27,6 +27,9 @@ public:
     float Horizontal() const { return InputVector.x; }
     float Vertical() const { return InputVector.z; }
 
+    /// The knob back in the middle and no input, while a finger may stay on it.
+    void Center();
+
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
@@ -36,7 +39,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Tint(Color color, float seconds);
-    void Center();
 
     Ref<engine::Image> stickImage_, backImage_;
 };

@@ -1,5 +1,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "game/player/touch/joystick.h"
 #include "tests/game/player/local_player_test.h"
 
 namespace {
@@ -145,6 +148,33 @@ TEST_F(Movement, StepsSoundLikeTheGroundAndNeverRepeatAClip) {
     EXPECT_GE(steps.size(), 5u);
     EXPECT_THAT(steps, testing::Each(testing::HasSubstr("metal")));
     EXPECT_EQ(std::ranges::adjacent_find(steps), steps.end());
+}
+
+TEST_F(Movement, OnTheOnScreenControlsTheStickFirstFoundStartsFromTheMiddle) {
+    PropertiesKeys::SetBoolPrefs(PropertiesKeys::GetKey(PropertiesKeys::UserSettings::MouseCapture), false);
+    Play();
+    // A stick that comes with a push already on it, as one held while the controls were hidden.
+    engine::Destroy(kx_Joystick::Instance()->Self());
+    const auto stick = Spawn(R"(
+components: {Canvas: {}}
+children:
+  - name: Stick
+    components: {RectTransform: {size: 200}, Image: {}, kx_Joystick: {StickRect: Knob}}
+    children: [{name: Knob, components: {RectTransform: {size: 80}, Image: {}}}]
+)")
+                           ->GetComponentInChildren<kx_Joystick>();
+    stick->InputVector = {0.0f, 0.0f, 1.0f};
+    stick->StickRect->position = {0.0f, 50.0f};
+    const float start = Position().z;
+    Step(3);
+    EXPECT_EQ(stick->InputVector, Vector3(0.0f));
+    EXPECT_EQ(stick->StickRect->position, Vector2(0.0f));
+    EXPECT_NEAR(Position().z, start, 0.01f);
+
+    // Only the first finding: a push after it walks him.
+    stick->InputVector = {0.0f, 0.0f, 0.6f};
+    EXPECT_GT(Pace(), 1.0f);
+    EXPECT_EQ(stick->InputVector, Vector3(0.0f, 0.0f, 0.6f));
 }
 
 }  // namespace

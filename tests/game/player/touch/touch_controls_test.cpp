@@ -2,12 +2,14 @@
 #include "engine/ui/rect_transform.h"
 #include "game/player/touch/joystick.h"
 #include "game/player/touch/mobile_button_layers.h"
+#include "game/player/touch/persitent_button.h"
 #include "tests/support/world_test.h"
 
 namespace {
 
 using engine::InputQueue;
 using KRTA::Mobile::kx_MobileButtonLayers;
+using KRTA::Mobile::kx_PersitentButton;
 using KRTA::Mobile::MobileButtonsLayers;
 
 using TouchControls = support::WorldTest;
@@ -79,6 +81,42 @@ children: [{name: Stick}, {name: Selector}, {name: Kit}, {name: Jump}, {name: Fi
     kx_MobileButtonLayers::Instance()->ShowMobileControls();
     kx_MobileButtonLayers::ShowLayers(MobileButtonsLayers::WeaponSelector);
     EXPECT_EQ(shown(), "Stick Selector Kit Jump Fire Reload");
+}
+
+TEST_F(TouchControls, ADraggableButtonFollowsItsFingerOnlyNearItsPlaceAndGoesBackOnRelease) {
+    const auto button = Spawn(R"(
+components: {Canvas: {}}
+children:
+  - name: Fire
+    components:
+      RectTransform: {anchor: BottomRight, margin: [80, 80], size: 100}
+      Image: {}
+      kx_PersitentButton: {ClampArea: 100}
+)")
+                            ->GetComponentInChildren<kx_PersitentButton>();
+    auto& rect = engine::RectTransform::Of(button->Self());
+    Step();
+    const Vector2 start = rect.ScreenRect().Center();
+    const Vector2 place = rect.position;
+    InputQueue::Finger(1, start, true);
+    Step();
+    InputQueue::Finger(1, start + Vector2(-60, 30), true);
+    Step();
+    EXPECT_NEAR(engine::Length(rect.ScreenRect().Center() - (start + Vector2(-60, 30))), 0.0f, 0.5f);
+
+    // Another finger cannot pull it, and beyond the area it waits where it was.
+    InputQueue::Finger(2, start + Vector2(-60, 30), true);
+    Step();
+    InputQueue::Finger(2, start + Vector2(-40, 50), true);
+    InputQueue::Finger(1, start + Vector2(-150, 0), true);
+    Step();
+    EXPECT_NEAR(engine::Length(rect.ScreenRect().Center() - (start + Vector2(-60, 30))), 0.0f, 0.5f);
+
+    InputQueue::Finger(1, start + Vector2(-150, 0), false);
+    InputQueue::Finger(2, start + Vector2(-40, 50), false);
+    Step();
+    EXPECT_EQ(rect.position, place);
+    EXPECT_EQ(button->touchID, kx_PersitentButton::NoFinger);
 }
 
 }  // namespace
