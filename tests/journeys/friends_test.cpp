@@ -39,11 +39,13 @@ TEST(Friends, AFriendIsSeenOnlineHisRoomJoinedAndHeIsKeptAfterARestart) {
     alpha.ClickObject("Bravo/Join");
     ASSERT_TRUE(alpha.WaitToSee("WAITING ROOM"));
     EXPECT_TRUE(alpha.WaitToSee("2 PLAYERS", 5));
+    EXPECT_FALSE(alpha.Shows("[ONLINE]")) << "the friends drawer goes with the lobby's windows";
     ASSERT_TRUE(bravo.WaitToSee("Alpha"));
     room.Wait(0.5);
     bravo.ClickObject("AddFriend");
     room.Wait(0.5);
-    EXPECT_THAT(bravo.One("kx_FriendList").Get<std::vector<std::string>>("Friends"), testing::Contains("Alpha"))
+    // The drawer is put away in the waiting room, its list with it.
+    EXPECT_THAT(bravo.All("kx_FriendList").at(0).Get<std::vector<std::string>>("Friends"), testing::Contains("Alpha"))
         << "a row of the waiting room befriends its player";
     alpha.ClickObject("LeaveWaitingRoom");
     EXPECT_TRUE(alpha.WaitToSee("ROOMS"));

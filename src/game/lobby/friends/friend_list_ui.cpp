@@ -113,6 +113,11 @@ bool kx_FriendListUI::hasThisFriend(const std::string& fname) const {
     return cacheFriendsInfo.Exists([&](const Ref<kx_FriendInfo>& row) { return row && row->Self().Name() == fname; });
 }
 
+// The menu puts the drawer away in a room; back in the lobby it is open or shut as the player left it.
+void kx_FriendListUI::OnEnable() {
+    if (m_Anim) m_Anim->SetBool("show", isShow);
+}
+
 void kx_FriendListUI::SetShow() {
     isShow = !isShow;
     if (m_Anim) m_Anim->SetBool("show", isShow);

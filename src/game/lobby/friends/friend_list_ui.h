@@ -44,6 +44,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     Routine FadeLog(float alpha, float seconds);
     void ShowArrow();
