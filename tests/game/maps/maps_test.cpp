@@ -8,6 +8,8 @@
 #include "game/core/network/realtime_network.h"
 #include "game/core/settings/game_data.h"
 #include "game/core/spawning/spawn_point.h"
+#include "game/player/items/gun_pick_up.h"
+#include "game/player/items/kits.h"
 #include "tests/game/core/offline_room.h"
 
 namespace {
@@ -81,6 +83,21 @@ TEST_P(Maps, CarriesTheBotsAndTheGroundThatTheyWalk) {
     EXPECT_TRUE(kx_AIMananger::Instance());
     EXPECT_TRUE(engine::Singleton<kx_AICovertPointManager>());
     EXPECT_FALSE(engine::FindAll<engine::NavMeshSurface>().empty());
+}
+
+TEST_P(Maps, OffersKitsAndWeaponsOnTheFloorClearOfWalls) {
+    std::vector<Vector3> items;
+    for (const auto& kit : engine::FindAll<Kit>()) items.push_back(kit->Self().Position());
+    for (const auto& gun : engine::FindAll<kx_GunPickUp>()) items.push_back(gun->Self().Position());
+    EXPECT_GE(engine::FindAll<kx_MedicalKit>().size(), 2u);
+    EXPECT_GE(engine::FindAll<kx_GunPickUp>().size(), 2u);
+    for (const Vector3& item : items) {
+        EXPECT_TRUE(Physics::Raycast(item + Up * 0.5f, -Up, 0.7f)) << Text(item);
+        for (const auto& solid : Physics::OverlapCapsule(item + Up * 0.5f, item + Up * 1.4f, 0.35f)) {
+            const bool itsOwn = solid->GetComponentInParent<kx_GunPickUp>() || solid->GetComponentInParent<Kit>();
+            EXPECT_TRUE(itsOwn) << Text(item) << " is in " << solid->Self().Name();
+        }
+    }
 }
 
 TEST_P(Maps, TheTeamsCannotSeeEachOtherFromTheirSpawns) {
