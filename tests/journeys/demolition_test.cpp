@@ -1,3 +1,4 @@
+#include "engine/scene/layers.h"
 #include "tests/journeys/harness/match.h"
 
 namespace journey {
@@ -138,6 +139,30 @@ TEST_F(Demolition, ACarrierWhoLeavesDropsTheBombForHisTeam) {
     }
     Go(*bravo, left);
     EXPECT_EQ(BombOf(*alpha), "Carried");
+}
+
+TEST_F(Demolition, ACarrierWhoWinsTheRoundFindsTheBombBackAtItsStartAfterTheRespawn) {
+    StartMatch();
+    Go(*bravo, BombStart);
+    Go(*bravo, Aside);
+    ASSERT_TRUE(ShootDead(room, *bravo, *alpha));
+    EXPECT_EQ(BombOf(*alpha), "Carried");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha->IsSpawned() && bravo->IsSpawned(); }, BetweenRounds + 2));
+    room.Wait(1);
+    for (Client* player : {alpha, bravo}) {
+        EXPECT_EQ(BombOf(*player), "Initial");
+        EXPECT_LT(engine::Distance(BombAt(*player), BombStart), 1.5f);
+    }
+}
+
+TEST_F(Demolition, ABombPlantedWhereNeitherRayFindsGroundLiesAtThePlanter) {
+    StartMatch();
+    bravo->Set("kx_DemolitionBomb", {"layerMask", engine::LayerMask{}});
+    Plant();
+    for (Client* player : {alpha, bravo}) {
+        EXPECT_EQ(BombOf(*player), "Actived");
+        EXPECT_LT(engine::Distance(BombAt(*player), ZoneA), 1.5f);
+    }
 }
 
 TEST_F(Demolition, OnlyTheMasterEndsARound) {

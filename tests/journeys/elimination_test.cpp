@@ -66,6 +66,28 @@ TEST_F(Elimination, TheLastKillWinsTheRoundOnceAndTheMatchEndsAfterItsRounds) {
     EXPECT_TRUE(bravo->WaitToSee("NEXT ROUND IN", 1));
 }
 
+TEST_F(Elimination, ASecondDeathAfterTheLastKillEndsNoRoundAgain) {
+    // Bravo is the master this time.
+    bravo = &room.Join("Bravo", "Team2", ProvingGround({{"rGm", "ELIM"}, {"rG", 3}}));
+    alpha = &room.Join("Alpha", "Team1");
+    ASSERT_TRUE(WaitForRound({alpha, bravo}));
+    ASSERT_TRUE(ShootDead(room, *alpha, *bravo));
+    // Alpha's own death, as it reaches the master when both fall at once.
+    alpha->Do("forge", {{"object", "Elimination"}, {"call", "RPCPlayerDeathElim"}, {"arguments", std::vector<int>{}}});
+    room.Wait(1);
+    for (Client* player : {alpha, bravo}) {
+        EXPECT_EQ(Rounds(*player), 3);
+        EXPECT_EQ(Wins(*player, "Team1Wins"), "1");
+        EXPECT_EQ(Wins(*player, "Team2Wins"), "0");
+    }
+    ASSERT_TRUE(WaitForRound({alpha, bravo}, BetweenRounds + 1));
+    room.Wait(BetweenRounds);
+    for (Client* player : {alpha, bravo}) {
+        EXPECT_TRUE(player->IsSpawned()) << "no second pause respawns him in the next round";
+        EXPECT_EQ(Rounds(*player), 3);
+    }
+}
+
 TEST_F(Elimination, ANewcomerWatchesUntilTheNextRoundAndTheDeadFollowATeamMate) {
     StartMatch({{"rG", 3}});
     ASSERT_TRUE(ShootDead(room, *alpha, *bravo));
