@@ -202,6 +202,7 @@ TEST_F(Weapons, TheSniperIsAimedThroughAScopeThatShowsTheRange) {
     EXPECT_GT(scopeAlpha(), 0.99f);
     EXPECT_FALSE(showsGun());
     EXPECT_THAT(LabelOf(Alpha(), "Range"), testing::StartsWith("10<"));
+    Alpha().Screenshot("sniper_scope");
 
     Alpha().Press("V");
     Alpha().SetKey("Mouse1", false);

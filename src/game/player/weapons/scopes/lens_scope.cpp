@@ -55,7 +55,7 @@ void kx_LensScopeWeapon::Describe(engine::Type<kx_LensScopeWeapon>& type) {
 
 void kx_LensScopeWeapon::OnCreate() {
     gun_ = GetComponent<kx_Gun>();
-    vignette_ = kx_LensScopeSettings::Instance()->vignetteTexture;
+    if (const auto settings = kx_LensScopeSettings::Instance()) vignette_ = settings->vignetteTexture;
     GetScopeSetup();
 }
 
@@ -82,7 +82,7 @@ void kx_LensScopeWeapon::SetAiming(bool aiming) {
 }
 
 void kx_LensScopeWeapon::OnGui() {
-    if (Alpha < InvisibleAlpha) return;
+    if (!vignette_ || Alpha < InvisibleAlpha) return;
     const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()),
                               static_cast<float>(engine::Screen::Height())};
     UIColor.a = Alpha;
