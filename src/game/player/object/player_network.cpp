@@ -32,7 +32,8 @@ void kx_PlayerNetwork::Describe(engine::Type<kx_PlayerNetwork>& type) {
         .Call("FireGrenadeRpc", &Sync::FireGrenadeRpc, From::Owner)
         .Call("RPCFireCustom", &Sync::RPCFireCustom, From::Owner)
         .Call("SyncOffAmmoGrenade", &Sync::SyncOffAmmoGrenade, From::Owner)
-        .Call("RPCSetWBlocked", &Sync::RPCSetWBlocked, From::Owner);
+        .Call("RPCSetWBlocked", &Sync::RPCSetWBlocked, From::Owner)
+        .Call("SyncCustomizer", &Sync::SyncCustomizer, From::Owner);
 }
 
 void kx_PlayerNetwork::OnCreate() {

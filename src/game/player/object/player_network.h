@@ -52,6 +52,8 @@ public:
     void SyncCustomProjectile(const wire::Table& data);
     void SetActiveGrenade(bool active);
     void SetWeaponBlocked(bool isBlocked);
+    /// Tells the other copies which parts and camouflage the owner's weapon of that id wears.
+    void SendCustomizer(int gunID, const std::string& line);
 
     void SetNetworkWeapon(GunType type, Ref<kx_NetworkGun> gun);
     void SetSynchronizedValues(const Vector3& speed, float turnSpeed);
@@ -81,6 +83,7 @@ private:
     void RPCFireCustom(wire::Table data);
     void SyncOffAmmoGrenade(bool active);
     void RPCSetWBlocked(bool isBlocked);
+    void SyncCustomizer(int gunID, std::string line);
 
     std::optional<online::PositionControl> m_PositionControl;
     std::optional<online::RotationControl> m_RotationControl;

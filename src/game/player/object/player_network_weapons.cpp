@@ -1,5 +1,6 @@
 #include "game/core/settings/game_data.h"
 #include "game/player/body/player_animations.h"
+#include "game/player/customizer/customizer_weapon.h"
 #include "game/player/object/player_network.h"
 #include "game/player/weapons/gun/gun_manager.h"
 #include "game/player/weapons/gun/network_gun.h"
@@ -27,6 +28,19 @@ void kx_PlayerNetwork::SetActiveGrenade(bool active) {
 void kx_PlayerNetwork::SetWeaponBlocked(bool isBlocked) {
     isWeaponBlocked = isBlocked;
     View().Call("RPCSetWBlocked", Target::Others, isBlocked);
+}
+
+void kx_PlayerNetwork::SendCustomizer(int gunID, const std::string& line) {
+    if (!kx_GameData::Instance()->offlineMode) View().Call("SyncCustomizer", Target::Others, gunID, line);
+}
+
+void kx_PlayerNetwork::SyncCustomizer(int gunID, std::string line) {
+    for (const auto& gun : NetworkGuns) {
+        if (!gun || gun->GetWeaponID() != gunID) continue;
+        const auto customizer = gun->GetComponentInChildren<kx_CustomizerWeapon>(engine::Inactive::Include);
+        if (!customizer) return Log::Warning("You have not setup the attachments in the TPWeapon: {}", gunID);
+        return customizer->ApplyAttachments(line);
+    }
 }
 
 void kx_PlayerNetwork::OnPlayerEntered(online::Player) {
