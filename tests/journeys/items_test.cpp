@@ -134,6 +134,17 @@ TEST_F(Items, ALadderAndAJumpPadLeadToTheRoofUnhurt) {
     EXPECT_EQ(Health(Bravo(), alpha), 100);
 }
 
+TEST_F(Items, TheHarboursPadsThrowOntoTheUpperStreet) {
+    Client& alpha = room.Join("Alpha", "Team1");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 20));
+    for (float z : {-7.8f, 7.8f}) {
+        Stand(alpha, -12.3f, z);
+        room.Wait(2.5);
+        EXPECT_NEAR(alpha.Position().y, 3 + StandingY, 0.1f) << z;
+        EXPECT_LT(alpha.Position().x, -15) << z;
+    }
+}
+
 TEST_F(Items, ADeathZoneWarnsThenKills) {
     Play();
     Client& alpha = Alpha();
