@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,7 +125,26 @@ TEST(ServerProgram, SpeaksHttpsWhenGivenACertificate) {
     EXPECT_FALSE(FetchInfo(fmt::format("http://127.0.0.1:{}", secure.HttpPort())).Ok());
 }
 
+/// Held while a test uses the game's default ports, which every checkout on this computer shares.
+class DefaultPortsLock {
+public:
+    DefaultPortsLock()
+        : descriptor_(open((std::filesystem::temp_directory_path() / "korvane-default-ports.lock").c_str(),
+                           O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (descriptor_ >= 0) flock(descriptor_, LOCK_EX);
+    }
+    ~DefaultPortsLock() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    DefaultPortsLock(const DefaultPortsLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
 TEST(LocalServer, AGameStartsOneThatEndsWithIt) {
+    // Two runs of this test at once would each start a server on the same port and stop the other's.
+    const DefaultPortsLock lock;
     const std::string url = fmt::format("http://127.0.0.1:{}", wire::kDefaultHttpPort);
     if (FetchInfo(url).Ok()) GTEST_SKIP() << "A server is already running on this computer.";
     const support::TemporaryFolder data;
