@@ -96,6 +96,18 @@ TEST(MainMenu, AutoMatchPassesPasswordsByMakesAPublicRoomAndTheNextAutoMatchFind
     EXPECT_TRUE(charlie.All("kx_PlayerNetwork", {{"tag", "Remote"}}).empty()) << "nobody came into the locked room";
 }
 
+TEST(MainMenu, TheLobbyChatCarriesALineToTheOtherPlayerAsPlainText) {
+    Journey room;
+    Client& alpha = EnterAsGuest(room, "Alpha");
+    Client& bravo = EnterAsGuest(room, "Bravo");
+    ASSERT_TRUE(alpha.WaitToSee("CONNECTED") && bravo.WaitToSee("CONNECTED"));
+    alpha.Fill("Menu/Windows/LobbyChat/Box/Row/ChatEntry", "hello <color=red>{0}");
+    alpha.Press("Return");
+    EXPECT_TRUE(bravo.WaitToSee("hello <color=red>{0}"));
+    EXPECT_TRUE(bravo.Shows("Alpha:")) << "the line is signed with its sender";
+    bravo.Screenshot("main_menu_lobby_chat");
+}
+
 TEST(MainMenu, LeavingAMatchGivesAWorkingMenuAndASecondMatch) {
     Journey room;
     Client& alpha = EnterAsGuest(room, "Alpha");
