@@ -4,6 +4,7 @@
 #include "game/core/network/property_keys.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/waiting_room/waiting_room_pro.h"
+#include "game/lobby/waiting_room/waiting_room_ui.h"
 #include "tests/game/lobby/plain_menu.h"
 
 namespace {
@@ -75,6 +76,17 @@ TEST_F(WaitingRoomTest, AChangeToATeamModeGivesEveryoneATeam) {
     Network::CurrentRoom().SetProperty(RoomKeys::Mode, "TDM");
     Step(2);
     EXPECT_EQ(kx_Extensions::GetPlayerTeam(Network::LocalPlayer()), Team::Team1);
+}
+
+TEST_F(WaitingRoomTest, TheMastersStartFollowsThePlayersThatTheModeNeeds) {
+    const auto start = [] { return kx_WaitingRoomUI::Instance()->readyButtons[0]->interactable; };
+    EXPECT_TRUE(start());
+    Network::CurrentRoom().SetProperty(RoomKeys::Mode, "CTF");
+    Step(2);
+    EXPECT_FALSE(start()) << "alone in a mode for two";
+    Network::CurrentRoom().SetProperty(RoomKeys::Mode, "FFA");
+    Step(2);
+    EXPECT_TRUE(start()) << "a mode for one gives the button back";
 }
 
 TEST_F(WaitingRoomTest, ConfirmedSettingsNameTheNewMapAndNoPackage) {
