@@ -42,9 +42,11 @@ const kx_GameManager::SpawnPointList& kx_GameManager::SpawnPointsOf(Team team) {
     return own;
 }
 
+// The millisecond of the run's own clock: as unforeseeable as the wall clock's in play, and the same in every stepped
+// run, where the wall clock would make each run of a seeded match differ from the last.
 void kx_GameManager::Reseed() {
     constexpr double MillisecondsPerSecond = 1000.0;
-    random_.Seed(static_cast<std::uint64_t>(std::fmod(Time::WallClock(), 1.0) * MillisecondsPerSecond));
+    random_.Seed(static_cast<std::uint64_t>(std::fmod(Time::Real(), 1.0) * MillisecondsPerSecond));
 }
 
 bool kx_GameManager::GetSpawn(const SpawnPointList& list, Vector3& position, Quaternion& rotation, bool all) {
