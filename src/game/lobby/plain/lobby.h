@@ -134,6 +134,8 @@ public:
     void ShowPopUpWindow(const std::string& popUp);
     void HidePopUpWindow(const std::string& popUp);
     void OfflineHome() { ChangeWindow("host"); }
+    /// The room list, or the new-room panel when there is no service to list rooms.
+    void Home();
 
     void InitialSetup();
     /// Every option text from the controller's choices.

@@ -13,6 +13,7 @@
 #include "game/core/network/realtime_network.h"
 #include "game/core/settings/option_keys.h"
 #include "game/lobby/menu/lobby_field.h"
+#include "game/lobby/operators/player_selector_data.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/plain/room_info.h"
 
@@ -21,6 +22,8 @@ using online::Network;
 namespace {
 
 constexpr int DisconnectText = 41;
+/// The add-on that opens the operators.
+constexpr int OperatorAddon = 10;
 constexpr const char* BackVolumeKey = "krta.settings.backvolume";
 /// Set when the player was kicked from his last match.
 constexpr const char* KickKey = "Kick";
@@ -29,6 +32,11 @@ constexpr float Percent = 100.0f;
 
 std::string Localized(std::string_view key) {
     return kx_Localization::Instance()->GetText(key);
+}
+
+/// The mode's own name, as the stepper shows it after a step; its plural would read "Team Deathmatchs".
+std::string ModeLabel(GameMode mode) {
+    return Localized(engine::ToLower(engine::EnumName(mode)));
 }
 
 std::string Plural(std::string_view key) {
@@ -99,6 +107,7 @@ void kx_LobbyUI::Describe(engine::Type<kx_LobbyUI>& type) {
         .Action("ChangeSensitivity", &kx_LobbyUI::ChangeSensitivity)
         .Action("Save", &kx_LobbyUI::Save)
         .Action("ChangeWindow", &kx_LobbyUI::ChangeWindow)
+        .Action("Home", &kx_LobbyUI::Home)
         .Action("ShowPopUpWindow", &kx_LobbyUI::ShowPopUpWindow)
         .Action("HidePopUpWindow", &kx_LobbyUI::HidePopUpWindow)
         .Action("EnterName", &kx_LobbyUI::EnterName)
@@ -142,6 +151,10 @@ void kx_LobbyUI::ChangeWindow(const std::string& window) {
     currentWindow = window;
 }
 
+void kx_LobbyUI::Home() {
+    Network::OfflineMode() ? OfflineHome() : ChangeWindow("home");
+}
+
 void kx_LobbyUI::ShowPopUpWindow(const std::string& popUp) {
     for (const Window& each : popUpWindows)
         if (each.Name == popUp) each.UIRoot->SetActive(true);
@@ -175,7 +188,7 @@ void kx_LobbyUI::FullSetUp() {
     MaxPingText->text = ping == 0 ? Localized("nolimit") : engine::Format("{0} ms", ping);
     if (!lobby.GameModes.empty()) {
         MaxKillsText->text = lobby.GetSelectedGoalFullName();
-        GameModeText->text = Plural(engine::ToLower(engine::EnumName(lobby.GetSelectedGameMode().gameMode)));
+        GameModeText->text = ModeLabel(lobby.GetSelectedGameMode().gameMode);
         ShowModeOptions();
     }
     if (AutofireToggle) AutofireToggle->SetOnWithoutNotify(lobby.Autofire);
@@ -193,6 +206,10 @@ void kx_LobbyUI::FullSetUp() {
     if (AnisoDropdown) AnisoDropdown->SetValueWithoutNotify(m_stropic);
     ShowClass(static_cast<int>(kx_Extensions::GetSavePlayerClass()));
     ShowLevel();
+    if (!kx_GameData::Instance()->offlineMode && AddonButtons.HasIndex(OperatorAddon) && AddonButtons[OperatorAddon]) {
+        const auto catalogue = KRTA::PlayerSelector::kx_PlayerSelectorData::Instance();
+        AddonButtons[OperatorAddon]->SetActive(catalogue->PlayerSelectorMode == KRTA::PlayerSelector::PSType::InLobby);
+    }
     // The first add-on is shown anew, so that it takes the layout of the texts written above.
     if (!AddonButtons.empty() && AddonButtons[0]) {
         AddonButtons[0]->SetActive(false);
@@ -306,7 +323,7 @@ void kx_LobbyUI::ChangeGameMode(bool plus) {
     lobby.CurrentGameGoal = 0;
     ShowModeOptions();
     MaxKillsText->text = lobby.GetSelectedGoalFullName();
-    GameModeText->text = Localized(engine::ToLower(engine::EnumName(lobby.GetSelectedGameMode().gameMode)));
+    GameModeText->text = ModeLabel(lobby.GetSelectedGameMode().gameMode);
 }
 
 void kx_LobbyUI::ChangeFriendlyFire(bool on) {
@@ -364,7 +381,7 @@ void kx_LobbyUI::AutoMatch() {
 
 void kx_LobbyUI::QuitGame(bool b) {
     if (b) return Lobby().SignOut();
-    ChangeWindow("home");
+    Home();
 }
 
 // A stored volume above 1 was written in percent by the in-match options.
