@@ -111,9 +111,16 @@ TEST_F(PlainMenu, APlayerKickedFromHisMatchIsToldOnce) {
     EXPECT_EQ(engine::Preferences::GetInt("Kick"), 0);
 }
 
-TEST_F(PlainMenu, SigningOutForgetsTheName) {
+TEST_F(PlainMenu, SigningOutForgetsTheNameAndQuittingTheLogin) {
     Lobby().SignOut();
     EXPECT_EQ(Network::NickName(), "");
+
+    const auto settings = kx_KeystileDataBase::Instance();
+    settings->SetRememberCredentials("alpha:secret");
+    Screens().QuitGame(false);
+    EXPECT_EQ(settings->RememberCredentials(), "alpha:secret") << "going back to the list keeps it";
+    Screens().QuitGame(true);
+    EXPECT_EQ(settings->RememberCredentials(), "");
 }
 
 TEST_F(PlainMenu, ARowCountsAServerModeRoomWithoutItsHostAndTwoKeptPlaces) {

@@ -5,6 +5,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/widgets.h"
+#include "game/accounts/protocol/keystile_data_base.h"
 #include "game/accounts/services/level_manager.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/localization/localization.h"
@@ -379,8 +380,12 @@ void kx_LobbyUI::AutoMatch() {
     Lobby().AutoMatch();
 }
 
+// Quitting also forgets the remembered login, so that the next start asks again.
 void kx_LobbyUI::QuitGame(bool b) {
-    if (b) return Lobby().SignOut();
+    if (b) {
+        kx_KeystileDataBase::Instance()->DeleteRememberCredentials();
+        return Lobby().SignOut();
+    }
     Home();
 }
 
