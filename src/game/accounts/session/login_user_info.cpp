@@ -8,7 +8,8 @@ void kx_UserMetaData::RawData::Describe(engine::Type<RawData>& type) {
         .Field("GameMode", &kx_UserMetaData::RawData::GameMode)
         .Field("GameGoal", &kx_UserMetaData::RawData::GameGoal)
         .Field("Autofire", &kx_UserMetaData::RawData::Autofire)
-        .Field("MaxPlayers", &kx_UserMetaData::RawData::MaxPlayers);
+        .Field("MaxPlayers", &kx_UserMetaData::RawData::MaxPlayers)
+        .Field("ShopPurchases", &kx_UserMetaData::RawData::ShopPurchases);
 }
 
 void kx_UserMetaData::Describe(engine::Type<kx_UserMetaData>& type) {

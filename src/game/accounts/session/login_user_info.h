@@ -17,6 +17,8 @@ struct kx_UserMetaData {
         int GameGoal = 50;
         int Autofire = 1;
         int MaxPlayers = 10;
+        /// The goods bought in the shop, as the shop writes them.
+        std::string ShopPurchases;
     };
 
     static void Describe(engine::Type<kx_UserMetaData>& type);

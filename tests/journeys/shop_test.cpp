@@ -1,0 +1,78 @@
+#include "tests/journeys/harness/accounts.h"
+
+namespace journey {
+namespace {
+
+bool Owns(Client& player, const std::string& good) {
+    return player.One("kx_ShopItemUI", {{"object", good}}).Get<bool>("isOwned");
+}
+
+void OpenShop(Client& player) {
+    player.ClickObject("Continue");
+    ASSERT_TRUE(player.WaitToSee("ROOMS"));
+    player.ClickObject("ToShop");
+    ASSERT_TRUE(player.WaitToSee("SHOP"));
+}
+
+/// Shows the soldiers, in the shop's order of the moment.
+void ShowSoldiers(Journey& room, Client& player) {
+    player.ClickObject("ShopCategory");
+    player.Click("SOLDIERS");
+    room.Wait(0.5);
+}
+
+/// The first soldier on show who costs something and is not owned yet.
+std::string FirstForSale(Client& player) {
+    for (const std::string& text : player.Texts()) {
+        for (const char* name : {"Frost", "Jackal", "Ember", "Shade"}) {
+            if (text == engine::ToUpper(name) && !Owns(player, name)) return name;
+        }
+    }
+    return "";
+}
+
+/// Points at the good, opens the buy window and confirms.
+void Buy(Journey& room, Client& player, const std::string& good) {
+    player.ClickObject(good);
+    player.ClickObject("BuyPreview");
+    player.ClickObject("ConfirmBuy");
+    room.Wait(2);
+}
+
+TEST(ShopJourney, ABoughtOperatorIsOwnedAndPaidForAlsoAfterSigningInAgainAndNothingGoesWhileTheServerIsDown) {
+    Journey room;
+    Client& alpha = StartWithAccount(room, "Alpha");
+    ASSERT_EQ(AccountFigure(alpha, "Coins"), 1000);
+    OpenShop(alpha);
+    ShowSoldiers(room, alpha);
+    const std::string bought = FirstForSale(alpha);
+    ASSERT_EQ(bought == "Frost" || bought == "Jackal", true) << bought << " costs 500";
+    Buy(room, alpha, bought);
+    EXPECT_TRUE(Owns(alpha, bought));
+    EXPECT_EQ(AccountFigure(alpha, "Coins"), 500);
+    EXPECT_TRUE(alpha.Shows("500"));
+    alpha.Screenshot("shop_bought");
+
+    alpha.Restart();
+    ASSERT_TRUE(alpha.WaitToSee("Welcome Alpha"));
+    EXPECT_EQ(AccountFigure(alpha, "Coins"), 500);
+    OpenShop(alpha);
+    ShowSoldiers(room, alpha);
+    EXPECT_TRUE(Owns(alpha, bought));
+
+    room.Server().Stop();
+    alpha.ExpectError("Couldn't connect");
+    room.Wait(2);
+    if (alpha.Shows("OK")) alpha.Click("OK");
+    alpha.ClickObject("ToShop");
+    ShowSoldiers(room, alpha);
+    const std::string other = bought == "Frost" ? "Jackal" : "Frost";
+    Buy(room, alpha, other);
+    EXPECT_FALSE(Owns(alpha, other));
+    EXPECT_EQ(AccountFigure(alpha, "Coins"), 500);
+    EXPECT_TRUE(alpha.Shows("THE PURCHASE FAILED. NOTHING WAS CHARGED."));
+    room.Server().Start();
+}
+
+}  // namespace
+}  // namespace journey
