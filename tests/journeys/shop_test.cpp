@@ -21,10 +21,10 @@ void ShowSoldiers(Journey& room, Client& player) {
     room.Wait(0.5);
 }
 
-/// The first soldier on show who costs something and is not owned yet.
+/// The first soldier on show who costs 500 and is not owned yet; the shop shuffles its goods.
 std::string FirstForSale(Client& player) {
     for (const std::string& text : player.Texts()) {
-        for (const char* name : {"Frost", "Jackal", "Ember", "Shade"}) {
+        for (const char* name : {"Frost", "Jackal"}) {
             if (text == engine::ToUpper(name) && !Owns(player, name)) return name;
         }
     }
@@ -46,7 +46,7 @@ TEST(ShopJourney, ABoughtOperatorIsOwnedAndPaidForAlsoAfterSigningInAgainAndNoth
     OpenShop(alpha);
     ShowSoldiers(room, alpha);
     const std::string bought = FirstForSale(alpha);
-    ASSERT_EQ(bought == "Frost" || bought == "Jackal", true) << bought << " costs 500";
+    ASSERT_FALSE(bought.empty());
     Buy(room, alpha, bought);
     EXPECT_TRUE(Owns(alpha, bought));
     EXPECT_EQ(AccountFigure(alpha, "Coins"), 500);

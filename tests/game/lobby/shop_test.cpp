@@ -56,7 +56,9 @@ TEST_F(ShopScreen, ListsWeaponsFreeOperatorsAndCamouflagesButNeverTheFirstCamouf
     EXPECT_FALSE(listed.Contains("Factory"));
     EXPECT_FALSE(listed.Contains("Zombie"));
     for (const kx_ShopItemData& good : shop->Items) {
-        if (good.Type == ShopItemType::Weapon) EXPECT_EQ(good.Price, 0) << good.Name;
+        if (good.Type == ShopItemType::Weapon) {
+            EXPECT_EQ(good.Price, 0) << good.Name;
+        }
     }
 
     shop->ChangeCategory(3);
