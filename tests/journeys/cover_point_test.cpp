@@ -92,6 +92,31 @@ TEST_F(CoverPoint, AnEqualEnemyHoldsTheCaptureWhichGoesOnFromThereAndALateJoiner
     EXPECT_EQ(OwnerOf(charlie, 0), "None");
 }
 
+TEST_F(CoverPoint, TheNextMatchStartsWithEveryBaseFree) {
+    alpha = &room.Join("Alpha", "Team1", ProvingGround({{"rGm", "CP"}, {"rG", 10}}));
+    bravo = &room.Join("Bravo", "Team2");
+    ASSERT_TRUE(WaitForClock(room, *bravo));
+    Go(*alpha, PointA);
+    room.Wait(CaptureSeconds + 0.5);
+    ASSERT_EQ(OwnerOf(*bravo, 0), "Team1");
+    // Two rounds of tickets reach the goal; the end countdown follows.
+    EXPECT_TRUE(bravo->WaitToSee("WON", 8));
+    room.Wait(12);
+    for (auto [player, button] : {std::pair{alpha, "JoinTeam1"}, std::pair{bravo, "JoinTeam2"}}) {
+        player->ClickObject(button);
+        EXPECT_TRUE(room.WaitUntil([&] { return player->IsSpawned(); }, 2));
+    }
+    room.Wait(4);
+    for (Client* player : {alpha, bravo}) {
+        EXPECT_EQ(OwnerOf(*player, 0), "None");
+        EXPECT_EQ(PointsOf(*player, "Team1Points"), 0);
+    }
+    // The base can be taken again by one who stood in it when the last match ended.
+    Go(*alpha, PointA);
+    room.Wait(CaptureSeconds + 0.5);
+    EXPECT_EQ(OwnerOf(*bravo, 0), "Team1");
+}
+
 TEST_F(CoverPoint, OnlyTheMasterSyncsAndUnknownBasesAreIgnored) {
     StartMatch();
     const auto forge = [&](const char* call, const auto& arguments) {

@@ -239,6 +239,20 @@ void kx_CoverPoint::OnOtherPlayerLeave(online::Player otherPlayer) {
     }
 }
 
+void kx_CoverPoint::OnMatchRestart() {
+    if (!playing_) return;
+    // The bodies went without leaving the bases, and the scores are wiped: nobody holds or stands in any.
+    for (kx_CPBaseInfo& point : objetivePoints) {
+        point.pointStatus = CovertPointStatus::Untaked;
+        point.TeamOwner = Team::None;
+        point.team1ActorsIn.clear();
+        point.team2ActorsIn.clear();
+        point.pointBase->isLocalIn = false;
+        point.pointBase->CancelTaking();
+    }
+    kx_CovertPointUI::Instance()->SetUp();
+}
+
 std::string kx_CoverPoint::BuildSyncData() const {
     std::string data;
     for (const kx_CPBaseInfo& point : objetivePoints) {

@@ -65,6 +65,8 @@ public:
     void OnLocalPlayerDeath() override;
     void OnOtherPlayerEnter(online::Player newPlayer) override;
     void OnOtherPlayerLeave(online::Player otherPlayer) override;
+    /// A new match begins with every base free and empty.
+    void OnMatchRestart() override;
 
     /// Seconds of uninterrupted capture.
     int TimeToDominatePoint = 7;
