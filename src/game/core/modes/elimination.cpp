@@ -89,7 +89,7 @@ bool kx_Elimination::OnRoundClockOut() {
     // The round is over without a winner; only the last one ends the match. One who waits for the next round
     // counts it too, since every client starts the next round from its own count.
     if (!IsPlayed() || finalized) return false;
-    OnFinishRoundElim();
+    EndRound(Team::None);
     return true;
 }
 
