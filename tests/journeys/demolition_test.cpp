@@ -165,6 +165,26 @@ TEST_F(Demolition, ABombPlantedWhereNeitherRayFindsGroundLiesAtThePlanter) {
     }
 }
 
+TEST_F(Demolition, OnlyTheOneWhoMayChangeTheBombChangesIt) {
+    StartMatch();
+    constexpr int BombEvent = 108, Carried = 1, Actived = 3, Defused = 4;
+    const auto forge = [&](Client& player, const std::map<std::string, int>& content) {
+        player.Do("forge", {{"event", BombEvent}, {"content", content}});
+    };
+    // A defender takes the bomb, for himself or for another, and a terrorist who does not carry it plants it.
+    for (const int carrier : {1, 2}) forge(*alpha, {{"type", Carried}, {"carrierID", carrier}});
+    forge(*bravo, {{"type", Actived}});
+    room.Wait(1);
+    for (Client* player : {alpha, bravo}) EXPECT_EQ(BombOf(*player), "Initial");
+
+    // A terrorist defuses his own bomb.
+    Plant();
+    forge(*bravo, {{"type", Defused}});
+    room.Wait(1);
+    EXPECT_EQ(BombOf(*alpha), "Actived");
+    EXPECT_FALSE(alpha->Shows("NEXT ROUND"));
+}
+
 TEST_F(Demolition, OnlyTheMasterEndsARound) {
     StartMatch();
     constexpr int Mode = 107, RoundFinish = 1;

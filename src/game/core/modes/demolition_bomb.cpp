@@ -309,17 +309,30 @@ void kx_DemolitionBomb::OnDisable() {
 }
 
 void kx_DemolitionBomb::OnEventReceived(const wire::Table& data) {
+    // Each change comes from the one who may make it: a terrorist takes the bomb for himself, its carrier drops
+    // or plants it (the master drops it for a carrier who left), and a defender defuses it.
+    const online::MessageInfo& message = kx_RealtimeNetwork::Instance()->CurrentMessage();
+    if (!message.sender) return;
+    const int sender = message.sender.ActorNumber();
+    const bool fromCarrier = sender == kx_DemolitionBombManager::Instance()->carrierActorNumber;
+    const bool fromTerrorist =
+        kx_Extensions::GetPlayerTeam(message.sender) == kx_Demolition::Instance()->terroristsTeam;
     switch (data.Get("type", -1)) {
         case static_cast<int>(BombStatus::Carried):
             // The first of two who touch it at once.
-            if (bombStatus == BombStatus::Initial || bombStatus == BombStatus::Droped) PickUp(data);
+            if ((bombStatus == BombStatus::Initial || bombStatus == BombStatus::Droped) && fromTerrorist &&
+                data.Get("carrierID", -1) == sender)
+                PickUp(data);
             return;
         case static_cast<int>(BombStatus::Droped):
-            return Drop(data);
+            if (bombStatus == BombStatus::Carried && (fromCarrier || message.senderWasMaster)) Drop(data);
+            return;
         case static_cast<int>(BombStatus::Actived):
-            return Plant(data);
+            if (bombStatus == BombStatus::Carried && fromCarrier) Plant(data);
+            return;
         case static_cast<int>(BombStatus::Defused):
-            return Defuse(data);
+            if (!fromTerrorist) Defuse(data);
+            return;
         default:
             return;
     }
