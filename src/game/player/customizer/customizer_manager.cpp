@@ -383,12 +383,14 @@ Routine kx_CustomizerManager::ShowLoading() {
 }
 
 void kx_CustomizerManager::Exit() {
-    if (isSave) return engine::LoadScene(ReturnScene);
+    if (isSave) return ForceExit();
     if (WarningWindow) WarningWindow->SetActive(true);
 }
 
 void kx_CustomizerManager::ForceExit() {
-    engine::LoadScene(ReturnScene);
+    // An offline player goes back to the menu that he came from.
+    const auto data = kx_GameData::Instance();
+    engine::LoadScene(data->offlineMode ? data->OfflineMainMenuScene : ReturnScene);
 }
 
 void kx_CustomizerManager::HideWarning() {
