@@ -37,5 +37,25 @@ TEST(OperatorJourney, AnOperatorPickedInTheMenuIsKeptAndIsWhatOthersAndALateJoin
     bravo.Screenshot("operator_seen");
 }
 
+TEST(OperatorJourney, WhenTheCatalogueSaysSoTheOperatorIsChosenAtTheSpawnAndOthersSeeHim) {
+    Journey room;
+    Client& alpha = room.Start("Alpha", {"--empty"});
+    alpha.Do("set", {{"asset", "GameData"}, {"field", "lobbyJoinMethod"}, {"value", "DirectToMap"}});
+    alpha.Do("set", {{"asset", "PlayerSelector"}, {"field", "PlayerSelectorMode"}, {"value", "InMatch"}});
+    alpha.Join("None", ProvingGround({{"rGm", "TDM"}}));
+    room.Wait(2.5);
+    alpha.ClickObject("JoinTeam1");
+    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR OPERATOR"));
+    EXPECT_FALSE(alpha.IsSpawned());
+    alpha.Screenshot("operator_choice");
+    alpha.ClickObject("Frost");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 5));
+
+    Client& bravo = room.Join("Bravo", "Team2");
+    ASSERT_TRUE(room.WaitUntil([&] { return bravo.IsSpawned(); }));
+    room.Wait(1);
+    EXPECT_FLOAT_EQ(StepVolumeOf(bravo, "Alpha"), 0.3f) << "Frost's steps";
+}
+
 }  // namespace
 }  // namespace journey

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/core/match/game_manager.h"
 #include "game/core/menu/room_menu.h"
+#include "game/core/utility/utility_helper.h"
 #include "game/lobby/operators/operator_stats.h"
 
 namespace KRTA::PlayerSelector {
@@ -92,11 +93,14 @@ void kx_PlayerSelector::OpenSelection(Team team) {
         kx_PlayerSelectorInfo info = catalogue->GetPlayer(team, i);
         info.ID = catalogue->ListOf(team)[i];
         info.team = team;
+        card->SetName(info.Name);
         if (const auto ui = card->GetComponent<kx_PlayerSelectorUI>()) ui->Set(info, *this);
         cacheList.Add(card);
     }
     isChangeOfTeam = false;
     ContentUI->SetActive(true);
+    // The cards are chosen with the pointer; the spawn locks it again.
+    kx_UtilityHelper::LockCursor(false);
 }
 
 void kx_PlayerSelector::SpawnSelected(Team team) {
