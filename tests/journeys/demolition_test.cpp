@@ -177,11 +177,16 @@ TEST_F(Demolition, OnlyTheOneWhoMayChangeTheBombChangesIt) {
     room.Wait(1);
     for (Client* player : {alpha, bravo}) EXPECT_EQ(BombOf(*player), "Initial");
 
-    // A terrorist defuses his own bomb.
-    Plant();
+    // A terrorist defuses his own bomb. One who came during the round, and knows no carrier, sees it planted.
+    Go(*bravo, BombStart);
+    auto& charlie = room.Join("Charlie", "Team1");
+    room.Wait(1);
+    Go(*bravo, ZoneA);
+    bravo->Hold("F", PlantSeconds + 0.5);
+    ASSERT_TRUE(alpha->WaitToSee("BOMB HAS BEEN PLANTED IN A", 1));
     forge(*bravo, {{"type", Defused}});
     room.Wait(1);
-    EXPECT_EQ(BombOf(*alpha), "Actived");
+    for (Client* player : {alpha, &charlie}) EXPECT_EQ(BombOf(*player), "Actived");
     EXPECT_FALSE(alpha->Shows("NEXT ROUND"));
 }
 

@@ -310,13 +310,16 @@ void kx_DemolitionBomb::OnDisable() {
 
 void kx_DemolitionBomb::OnEventReceived(const wire::Table& data) {
     // Each change comes from the one who may make it: a terrorist takes the bomb for himself, its carrier drops
-    // or plants it (the master drops it for a carrier who left), and a defender defuses it.
+    // or plants it (the master drops it for a carrier who left), and a defender defuses it. One who came during
+    // the round knows no carrier, and takes a terrorist's word.
     const online::MessageInfo& message = kx_RealtimeNetwork::Instance()->CurrentMessage();
     if (!message.sender) return;
+    const auto mode = kx_Demolition::Instance();
     const int sender = message.sender.ActorNumber();
-    const bool fromCarrier = sender == kx_DemolitionBombManager::Instance()->carrierActorNumber;
-    const bool fromTerrorist =
-        kx_Extensions::GetPlayerTeam(message.sender) == kx_Demolition::Instance()->terroristsTeam;
+    const bool fromTerrorist = kx_Extensions::GetPlayerTeam(message.sender) == mode->terroristsTeam;
+    const bool fromCarrier = bombStatus == BombStatus::Carried
+                                 ? sender == kx_DemolitionBombManager::Instance()->carrierActorNumber
+                                 : fromTerrorist && !mode->InitializatedRound;
     switch (data.Get("type", -1)) {
         case static_cast<int>(BombStatus::Carried):
             // The first of two who touch it at once.
@@ -325,10 +328,10 @@ void kx_DemolitionBomb::OnEventReceived(const wire::Table& data) {
                 PickUp(data);
             return;
         case static_cast<int>(BombStatus::Droped):
-            if (bombStatus == BombStatus::Carried && (fromCarrier || message.senderWasMaster)) Drop(data);
+            if (fromCarrier || (bombStatus == BombStatus::Carried && message.senderWasMaster)) Drop(data);
             return;
         case static_cast<int>(BombStatus::Actived):
-            if (bombStatus == BombStatus::Carried && fromCarrier) Plant(data);
+            if (fromCarrier) Plant(data);
             return;
         case static_cast<int>(BombStatus::Defused):
             if (!fromTerrorist) Defuse(data);
