@@ -190,6 +190,20 @@ TEST_F(Demolition, OnlyTheOneWhoMayChangeTheBombChangesIt) {
     EXPECT_FALSE(alpha->Shows("NEXT ROUND"));
 }
 
+TEST_F(Demolition, ABombThatGoesOffAfterTheClockEndedTheMatchStartsNoRound) {
+    alpha = &room.Join("Alpha", "Team1", ProvingGround({{"rGm", "DM"}, {"rG", 1}, {"rTr", 20}}));
+    bravo = &room.Join("Bravo", "Team2");
+    ASSERT_TRUE(room.WaitUntil([&] { return bravo->One("kx_Demolition").Get<bool>("InitializatedRound"); }, 30));
+    room.Wait(1.5);
+    Plant();
+    room.Wait(DetonationSeconds + 2);
+    for (Client* player : {alpha, bravo}) {
+        EXPECT_FALSE(player->Shows("NEXT ROUND"));
+        EXPECT_EQ(player->One("kx_Demolition").Get<int>("NumberOfRounds"), 2);
+        EXPECT_EQ(Wins(*player, "Team2Wins"), "0");
+    }
+}
+
 TEST_F(Demolition, OnlyTheMasterEndsARound) {
     StartMatch();
     constexpr int Mode = 107, RoundFinish = 1;

@@ -304,6 +304,11 @@ void kx_Demolition::OnFinishRound(const wire::Table& data) {
     virtualAudioController.StopClip("planted loop");
 }
 
+void kx_Demolition::OnFinishTime(bool) {
+    kx_DemolitionBombManager::Instance()->StopAll();
+    virtualAudioController.StopClip("planted loop");
+}
+
 void kx_Demolition::GameOver() {
     kx_MatchTimeManager::Instance()->FinishRound();
 }

@@ -67,7 +67,8 @@ public:
     void OnLocalPlayerDeath() override;
     void OnOtherPlayerLeave(online::Player otherPlayer) override;
     void OnRoomPropertiesUpdate(const wire::Table& propertiesThatChanged) override;
-    void OnFinishTime(bool) override {}
+    /// The match is over: the bomb goes quiet.
+    void OnFinishTime(bool) override;
     /// A new body stands in no zone, whatever the old one did.
     void OnLocalSpawn();
     bool isLocalPlayerWinner() const override { return false; }

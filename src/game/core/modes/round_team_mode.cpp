@@ -107,6 +107,8 @@ void RoundTeamMode::RoundStarted() {
 }
 
 bool RoundTeamMode::EndRound(Team winner) {
+    // Once the match has ended, by its clock, no round of it ends and none follows.
+    if (kx_MatchTimeManager::Instance()->isFinish) return false;
     if (std::exchange(roundEnded_, true)) return false;
     kx_EventHandler::OnRoundEndEvent();
     NumberOfRounds -= 1;
