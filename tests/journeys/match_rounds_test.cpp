@@ -166,5 +166,22 @@ TEST(FreeForAll, ABotAtTheGoalIsNamedTheWinnerAndHisKillsDoNotEndTheNextRound) {
     EXPECT_FALSE(alpha.Shows("WON")) << "the first kill of a round";
 }
 
+/// Where the bots of a seeded offline free-for-all stand a few seconds after it starts.
+std::vector<Vector3> BotsAfterAWhile() {
+    Journey room;
+    auto& alpha = room.PlayOffline("Alpha", "All", ProvingGround({{"rGm", "FFA"}, {"rWb", true}}));
+    EXPECT_TRUE(WaitForClock(room, alpha));
+    room.Wait(5);
+    std::vector<Vector3> positions;
+    for (const SceneObject& bot : alpha.All("kx_AIShooterAgent")) positions.push_back(bot.position);
+    return positions;
+}
+
+TEST(FreeForAll, TwoRunsWithTheSameSeedPlayTheSame) {
+    const std::vector<Vector3> first = BotsAfterAWhile();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(BotsAfterAWhile(), first) << "a stepped run depends on its seed alone, never on the time it starts";
+}
+
 }  // namespace
 }  // namespace journey
