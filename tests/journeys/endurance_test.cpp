@@ -99,7 +99,7 @@ private:
 
 // KORVANE_SOAK_SECONDS makes it longer; each of the six modes runs that much game time.
 TEST_P(EveryMode, PlayersWhoPressAnythingOnABadLineAgreeAndNeverStall) {
-    constexpr double MasterSeconds = 70, LongestRound = 150, SettleSeconds = 2, RetrySeconds = 10;
+    constexpr double MasterSeconds = 70, LongestRound = 150, SettleSeconds = 2, AgreePatience = 3, RetrySeconds = 10;
     const double seconds = Setting("KORVANE_SOAK_SECONDS", 100);
     Journey room;
     room.Server().UseBadLink(0.15, 0.05);
@@ -114,9 +114,17 @@ TEST_P(EveryMode, PlayersWhoPressAnythingOnABadLineAgreeAndNeverStall) {
         if (std::ranges::all_of(crowd.players, finished)) {
             crowd.LetGo();
             room.Wait(SettleSeconds);
-            const std::string scores = engine::WriteJson(crowd.players[0]->Do("scores"));
-            for (Client* player : crowd.players)
-                EXPECT_EQ(engine::WriteJson(player->Do("scores")), scores) << player->Name();
+            // On this line the last point of a match may reach some a repeat or two later than the others.
+            const auto scoresOf = [](Client* player) { return engine::WriteJson(player->Do("scores")); };
+            room.WaitUntil(
+                [&] {
+                    const std::string first = scoresOf(crowd.players[0]);
+                    return std::ranges::all_of(crowd.players,
+                                               [&](Client* player) { return scoresOf(player) == first; });
+                },
+                AgreePatience);
+            const std::string scores = scoresOf(crowd.players[0]);
+            for (Client* player : crowd.players) EXPECT_EQ(scoresOf(player), scores) << player->Name();
             ASSERT_TRUE(room.WaitUntil([&] { return std::ranges::none_of(crowd.players, finished); }, 20));
             lastEnd = room.Now();
             ++ends;
