@@ -4,7 +4,7 @@
 
 namespace KRTA::InputManager {
 
-/// The key's name with a blank before each inner capital: LeftShift reads "Left Shift".
+/// The key as players call it, in their language: Mouse0 reads "Left mouse", Alpha1 "1", LeftShift "Left Shift".
 std::string KeyLabel(engine::KeyCode key);
 
 /// The key or axis on one side of a binding, as the player reads it.

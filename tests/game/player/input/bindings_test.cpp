@@ -1,9 +1,11 @@
 #include "engine/input/input_queue.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
+#include "game/core/localization/localization.h"
 #include "game/player/input/input.h"
 #include "game/player/input/input_data.h"
 #include "game/player/input/input_ui.h"
+#include "game/player/input/key_labels.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -98,6 +100,37 @@ TEST_F(Bindings, StoredBindingsReplaceTheDefaultsUnlessTheyAreUnreadable) {
     }
 }
 
+TEST_F(Bindings, KeysReadAsPlayersCallThemInTheirLanguage) {
+    struct Case {
+        KeyCode key;
+        const char* english;
+        const char* spanish;
+    };
+    const Case cases[] = {
+        {KeyCode::Mouse0, "Left mouse", "Clic izquierdo"},
+        {KeyCode::Mouse1, "Right mouse", "Clic derecho"},
+        {KeyCode::WheelDown, "Wheel down", "Rueda abajo"},
+        {KeyCode::Space, "Space", "Espacio"},
+        {KeyCode::LeftShift, "Left Shift", "Mayús izquierda"},
+        {KeyCode::Alpha1, "1", "1"},
+        {KeyCode::Keypad7, "Num 7", "Num 7"},
+        {KeyCode::KeypadPlus, "Num +", "Num +"},
+        {KeyCode::KeypadEnter, "Num Enter", "Num Enter"},
+        {KeyCode::Slash, "/", "/"},
+        {KeyCode::JoystickButton3, "Button 3", "Button 3"},
+        {KeyCode::ScrollLock, "Scroll Lock", "Scroll Lock"},
+        {KeyCode::F5, "F5", "F5"},
+        {KeyCode::None, "None", "Ninguno"},
+    };
+    for (const int language : {0, 1}) {
+        kx_Localization::Instance()->SetLanguage(language);
+        for (const Case& c : cases) {
+            EXPECT_EQ(KRTA::InputManager::KeyLabel(c.key), language == 0 ? c.english : c.spanish)
+                << engine::KeyName(c.key);
+        }
+    }
+}
+
 class RebindingScreen : public Bindings {
 protected:
     void Show() {
@@ -133,6 +166,19 @@ TEST_F(RebindingScreen, AChangeWorksAtOnceAndIsStoredForItsLayoutOnlyByApply) {
     EXPECT_EQ(Binding("Jump").PrimaryKey, KeyCode::RightShift);
     ConnectPad();
     EXPECT_EQ(Binding("Jump").PrimaryKey, KeyCode::JoystickButton0);
+}
+
+TEST_F(RebindingScreen, ShowsPlayersNamesAndKeepsTheStoredCodes) {
+    Show();
+    EXPECT_EQ(Row("Fire").PrimaryKeyText->text, "Left mouse");
+    EXPECT_EQ(Row("Aim").PrimaryKeyText->text, "Right mouse");
+    EXPECT_EQ(Row("Weapon1").PrimaryKeyText->text, "1");
+    Row("Aim").OnEdit(false);
+    Press(KeyCode::Alpha5);
+    EXPECT_EQ(Row("Aim").AltKeyText->text, "5");
+    screen->ApplyChanges();
+    EXPECT_THAT(Preferences::GetString("krta.input.bindings.0"),
+                HasSubstr(R"({"KeyName":"Aim","Description":"Aim","PrimaryKey":324,"AlternativeKey":53,)"));
 }
 
 TEST_F(RebindingScreen, EscapeCancelsAndLeavingUndoesWhatWasNotApplied) {
