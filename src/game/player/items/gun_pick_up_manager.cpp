@@ -35,6 +35,9 @@ void kx_GunPickUpManager::TrownGun(int id, const Vector3& position, const kx_Gun
 void kx_GunPickUpManager::TrowGunRPC(int id, Vector3 position, const std::string& prefix, const List<int>& info,
                                      bool AutoDestroy) {
     if (info.Count() != 3) return;
+    // Any record would do for an unknown id, and everyone would see a weapon that nobody threw.
+    if (!kx_GameData::Instance()->AllWeapons.HasIndex(id))
+        return Log::Warning("There is no weapon with the id {}.", id);
     const kx_GunInfo& weapon = kx_GameData::Instance()->GetWeapon(id);
     if (!weapon.PickUpPrefab) return Log::Error("The weapon: '{}' not have a pick up prefab in Gun info", weapon.Name);
 

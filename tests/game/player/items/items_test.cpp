@@ -88,11 +88,13 @@ TEST_F(WorldItems, CallsReachNothingButItems) {
     kx_ItemManager::Instance()->DisableSingle(kx_GameManager::LocalPlayerViewID);
     kx_ItemManager::Instance()->DisableNew(-1);
     for (const int kit : {-1, 2}) kx_EventHandler::KitAirEvent(Stand, kit);
+    for (const int gun : {-1, 999}) kx_GunPickUpManager::Instance()->TrownGun(gun, Position(), {}, true);
     Step(3);
     EXPECT_TRUE(support::LoggedError("This Gun does not exist in this scene"));
     EXPECT_TRUE(wall);
     EXPECT_TRUE(Controller().Self().ActiveSelf());
     EXPECT_FALSE(engine::FindFirst<kx_DropDelivery>());
+    EXPECT_FALSE(engine::FindFirst<kx_GunPickUp>());
 }
 
 TEST_F(WorldItems, TheKitsOfACustomLevelAreNumberedOnceAllHaveAttached) {
