@@ -37,7 +37,7 @@ TEST(OperatorJourney, AnOperatorPickedInTheMenuIsKeptAndIsWhatOthersAndALateJoin
     bravo.Screenshot("operator_seen");
 }
 
-TEST(OperatorJourney, WhenTheCatalogueSaysSoTheOperatorIsChosenAtTheSpawnAndOthersSeeHim) {
+TEST(OperatorJourney, WhenTheCatalogueSaysSoTheOperatorIsChosenAtTheSpawnAgainAfterAChangeOfTeamAndOthersSeeHim) {
     Journey room;
     Client& alpha = room.Start("Alpha", {"--empty"});
     alpha.Do("set", {{"asset", "GameData"}, {"field", "lobbyJoinMethod"}, {"value", "DirectToMap"}});
@@ -55,6 +55,20 @@ TEST(OperatorJourney, WhenTheCatalogueSaysSoTheOperatorIsChosenAtTheSpawnAndOthe
     ASSERT_TRUE(room.WaitUntil([&] { return bravo.IsSpawned(); }));
     room.Wait(1);
     EXPECT_FLOAT_EQ(StepVolumeOf(bravo, "Alpha"), 0.3f) << "Frost's steps";
+
+    // Frost is not the other team's: after a change of team he is asked again.
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    alpha.Press("Escape");
+    alpha.Click("Scoreboard");
+    alpha.Click("Change team");
+    alpha.ClickObject("SwitchToTeam2");
+    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR OPERATOR"));
+    EXPECT_FALSE(alpha.IsSpawned());
+    alpha.Screenshot("operator_choice_new_team");
+    alpha.ClickObject("Jackal");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 5));
+    room.Wait(1);
+    EXPECT_FLOAT_EQ(StepVolumeOf(bravo, "Alpha"), 0.55f) << "Jackal's steps";
 }
 
 }  // namespace

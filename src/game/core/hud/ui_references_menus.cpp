@@ -13,6 +13,7 @@
 #include "game/core/network/extensions.h"
 #include "game/core/network/property_keys.h"
 #include "game/core/utility/utility_helper.h"
+#include "game/lobby/operators/player_selector.h"
 #include "game/player/input/game_pad_pointer.h"
 #include "game/player/loadouts/class_manager.h"
 
@@ -121,6 +122,8 @@ void kx_UIReferences::ShowScoreboard(bool active) {
     } else {
         for (const auto& panel : {ScoreBoardPopUp, TopMenu, LeaveComfirmUI}) panel->SetActive(false);
         StopScoreboardRefresh();
+        // Closed without a new team, the next spawn keeps his operator.
+        if (const auto selector = KRTA::PlayerSelector::kx_PlayerSelector::Instance()) selector->isChangeOfTeam = false;
     }
     RestoreCursor();
 }
@@ -176,6 +179,8 @@ void kx_UIReferences::OfferTeamChange() {
 }
 
 void kx_UIReferences::ActiveChangeTeam() {
+    // A new team has other operators: the next spawn asks again.
+    if (const auto selector = KRTA::PlayerSelector::kx_PlayerSelector::Instance()) selector->isChangeOfTeam = true;
     for (const auto& panel : {FFAJoinButton, FFAScoreboardRoot, ChangeTeamButton}) panel->SetActive(false);
     TopMenu->SetActive(true);
 }
