@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/platform/preferences.h"
 #include "game/lobby/operators/operator_stats.h"
 #include "game/lobby/operators/player_selector.h"
@@ -134,9 +135,12 @@ TEST_F(OperatorChoice, TheChosenCardFliesToTheMiddleForASecondAndAsksForTheSpawn
     card->Select();
     Step();
     EXPECT_TRUE(selector->cacheList.empty());
+    ASSERT_TRUE(card->Anim);
+    EXPECT_EQ(card->Anim->CurrentState().name, "Chosen") << "the trigger plays the card's own animation";
     Wait(1.05);
     const auto& rect = engine::RectTransform::Of(card->Self());
     EXPECT_NEAR(rect.ScreenPosition().x, selector->CenterReference->ScreenPosition().x, 1.0f);
+    EXPECT_GT(card->Self().LocalScale().x, 1.0f);
     EXPECT_FALSE(selector->IsSelected());
     Wait(1.0);
     EXPECT_TRUE(selector->IsSelected());
