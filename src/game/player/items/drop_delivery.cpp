@@ -1,5 +1,7 @@
 #include "game/player/items/drop_delivery.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -17,6 +19,13 @@ constexpr Vector3 Sky{0.0f, 500.0f, 0.0f};
 constexpr float RingScale = 3.0f;
 constexpr float BeamSeconds = 2.0f;
 constexpr float UnpackSeconds = 1.5f;
+/// No map reaches this far from its origin on any axis.
+constexpr float MapReach = 10000.0f;
+
+bool OnAnyMap(const Vector3& position) {
+    return engine::IsFinite(position) && std::abs(position.x) < MapReach && std::abs(position.y) < MapReach &&
+           std::abs(position.z) < MapReach;
+}
 
 }  // namespace
 
@@ -45,6 +54,7 @@ void kx_DropDispacher::SendDelivery(Vector3 position, int kitID) {
 
 void kx_DropDispacher::RpcKitDelivery(Vector3 position, int kitID, const online::MessageInfo& info) {
     if (!AvailableDrops.HasIndex(kitID)) return Log::Warning("There is no supply kit with the id {}.", kitID);
+    if (!OnAnyMap(position)) return Log::Warning("A supply drop was called outside the map, ignored.");
     const Ref<Object> delivery = engine::Instantiate(DropDeliveryPrefab, Self().Position(), Quaternion());
     delivery->GetComponent<kx_DropDelivery>()->Dispatch(position, DeliveryTime, AvailableDrops[kitID].Prefab,
                                                         info.sender.IsLocal());

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/events/event_handler.h"
+#include "game/core/settings/game_data.h"
 #include "game/player/input/game_input.h"
 #include "game/player/items/drop_delivery.h"
 #include "game/player/loadouts/class_manager.h"
@@ -21,7 +22,7 @@ void kx_ThrowKits::Describe(engine::Type<kx_ThrowKits>& type) {
 
 void kx_ThrowKits::OnEnable() {
     kx_MonoBehaviour::OnEnable();
-    kx_TouchHelper::OnKit.Add(this, &kx_ThrowKits::Throw);
+    kx_TouchHelper::OnKit.Add(this, &kx_ThrowKits::ThrowByTouch);
 }
 
 void kx_ThrowKits::OnDisable() {
@@ -31,6 +32,10 @@ void kx_ThrowKits::OnDisable() {
 
 void kx_ThrowKits::OnUpdate() {
     if (kx_GameInput::GetInputManager("ThrowItem")) Throw();
+}
+
+void kx_ThrowKits::ThrowByTouch() {
+    if (!kx_GameData::Instance()->isChating) Throw();
 }
 
 void kx_ThrowKits::Throw() {

@@ -25,6 +25,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// The touch button, like the key, does nothing while the chat is open.
+    void ThrowByTouch();
 };
 
 /// The thrown marker, which only its thrower sees. After a delay it calls the drop to where it lies.

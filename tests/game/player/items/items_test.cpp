@@ -1,13 +1,17 @@
+#include <limits>
+
 #include "engine/physics/rigidbody.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/hud/player_ui_bank.h"
 #include "game/core/hud/ui_references.h"
+#include "game/core/settings/game_data.h"
 #include "game/player/items/damage_area.h"
 #include "game/player/items/drop_delivery.h"
 #include "game/player/items/gun_pick_up_manager.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/items/kits.h"
 #include "game/player/items/throw_kits.h"
+#include "game/player/touch/touch_helper.h"
 #include "tests/game/player/weapons/weapon_test.h"
 
 namespace {
@@ -95,6 +99,32 @@ TEST_F(WorldItems, CallsReachNothingButItems) {
     EXPECT_TRUE(Controller().Self().ActiveSelf());
     EXPECT_FALSE(engine::FindFirst<kx_DropDelivery>());
     EXPECT_FALSE(engine::FindFirst<kx_GunPickUp>());
+}
+
+TEST_F(WorldItems, ADropCalledToNoPlaceOnAnyMapIsIgnored) {
+    PlayWith(Rifle);
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (const Vector3& nowhere :
+         {Vector3(nan, 0, 0), Vector3(0, inf, 0), Vector3(0, 0, -inf), Vector3(1e7f, 0, 0), Vector3(0, -2e4f, 0)}) {
+        kx_EventHandler::KitAirEvent(nowhere, 0);
+    }
+    Step(3);
+    EXPECT_FALSE(engine::FindFirst<kx_DropDelivery>());
+    kx_EventHandler::KitAirEvent(Stand + Vector3(0, 0, 3), 0);
+    Step(3);
+    EXPECT_TRUE(engine::FindFirst<kx_DropDelivery>());
+}
+
+TEST_F(WorldItems, TheTouchKitButtonIsDeafWhileTheChatIsOpen) {
+    PlayWith(Rifle);
+    const Ref<kx_ThrowKits> kits = engine::FindFirst<kx_ThrowKits>();
+    const int before = kits->AmountOfKits;
+    kx_GameData::Instance()->isChating = true;
+    kx_TouchHelper::OnKit();
+    EXPECT_EQ(kits->AmountOfKits, before);
+    kx_GameData::Instance()->isChating = false;
+    kx_TouchHelper::OnKit();
+    EXPECT_EQ(kits->AmountOfKits, before - 1);
 }
 
 TEST_F(WorldItems, TheKitsOfACustomLevelAreNumberedOnceAllHaveAttached) {
