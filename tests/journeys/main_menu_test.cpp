@@ -115,9 +115,7 @@ TEST(MainMenu, LeavingAMatchGivesAWorkingMenuAndASecondMatch) {
         HostRoom(alpha);
         ASSERT_TRUE(alpha.WaitForScene("Map_v3")) << "match " << match;
         ASSERT_TRUE(Play(room, alpha));
-        alpha.Press("Escape");
-        alpha.Click("Leave match");
-        alpha.Click("Leave");
+        LeaveMatch(alpha);
         ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
         ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
         EXPECT_TRUE(alpha.Shows("Alpha")) << "the name is kept";

@@ -48,9 +48,7 @@ TEST(MatchMenu, EscapeFreesTheCursorHoldsThePlayerAndGivesBothBack) {
     Respawn(room, alpha);
     EXPECT_EQ(alpha.One("kx_Gun").Get<int>("GunID"), 4) << "the new class has a sniper rifle";
 
-    alpha.Press("Escape");
-    alpha.Click("Leave match");
-    alpha.Click("Leave");
+    LeaveMatch(alpha);
     room.Wait(0.3);
     EXPECT_FALSE(alpha.IsSpawned());
     EXPECT_FALSE(CursorLocked(alpha));

@@ -261,9 +261,7 @@ TEST(WaitingRoom, ASecondMatchFromTheWaitingRoomGoesAsTheFirst) {
         alpha.Click("START");
         ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
         ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 20)) << "match " << match;
-        alpha.Press("Escape");
-        alpha.Click("Leave match");
-        alpha.Click("Leave");
+        LeaveMatch(alpha);
         ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
         ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
         room.Wait(2);

@@ -62,6 +62,10 @@ int QualityLevel() {
 void SetQualityLevel(int level) {
     SystemOf<GraphicsSystem>().quality = ClampInt(level, Low, Ultra);
 }
+void UseQualityLevel(int level) {
+    SetQualityLevel(level);
+    Settings() = Preset(QualityLevel());
+}
 int RecommendedQualityLevel() {
     return !Options().window || gpu::IsSoftwareDriver() ? Low : High;
 }

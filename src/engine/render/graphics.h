@@ -45,6 +45,8 @@ int QualityLevel();
 /// Sets how much small detail is drawn far away and the most lines that the 3D picture may have. It leaves Settings
 /// alone. The level is clamped.
 void SetQualityLevel(int level);
+/// Sets the level and replaces Settings with its Preset, as a player's choice of quality does.
+void UseQualityLevel(int level);
 /// The level for a first run: the lowest where the CPU draws. A run starts with it and its Preset.
 int RecommendedQualityLevel();
 /// The settings that suit a level.

@@ -28,6 +28,12 @@ void LeaveToEmptyScene(Client& player) {
     }
 }
 
+void LeaveMatch(Client& player) {
+    player.Press("Escape");
+    player.Click("Leave match");
+    player.Click("Leave");
+}
+
 bool WaitForClock(Journey& room, Client& player) {
     constexpr double Patience = 20;
     return room.WaitUntil(

@@ -16,6 +16,9 @@ float DistanceToNearestSpawn(Client& player, const std::string& team);
 /// Makes the empty scene "Exit" the one that he goes to on leaving or losing a match.
 void LeaveToEmptyScene(Client& player);
 
+/// Leaves the match through its menu and confirms, as a player does.
+void LeaveMatch(Client& player);
+
 /// Waits until the start countdown is over on his screen.
 bool WaitForClock(Journey& room, Client& player);
 /// The seconds that his clock shows; -1 when he sees none.

@@ -116,8 +116,7 @@ void kx_LobbyUIField::Save() {
 }
 
 void kx_LobbyUIField::OnChangeQuality(int id) {
-    engine::Graphics::SetQualityLevel(id);
-    engine::Graphics::Settings() = engine::Graphics::Preset(id);
+    engine::Graphics::UseQualityLevel(id);
     m_currentQuality = id;
 }
 

@@ -249,8 +249,7 @@ void kx_LobbyUI::ShowClass(int classID) {
 }
 
 void kx_LobbyUI::OnChangeQuality(int id) {
-    engine::Graphics::SetQualityLevel(id);
-    engine::Graphics::Settings() = engine::Graphics::Preset(id);
+    engine::Graphics::UseQualityLevel(id);
     m_currentQuality = id;
 }
 
