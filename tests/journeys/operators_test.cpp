@@ -71,5 +71,32 @@ TEST(OperatorJourney, WhenTheCatalogueSaysSoTheOperatorIsChosenAtTheSpawnAgainAf
     EXPECT_FLOAT_EQ(StepVolumeOf(bravo, "Alpha"), 0.55f) << "Jackal's steps";
 }
 
+TEST(OperatorJourney, AfterARoundTheOtherTeamJoinedAsksForItsOwnOperatorAndNeverWearsTheOldOne) {
+    Journey room;
+    Client& alpha = room.Start("Alpha", {"--empty"});
+    alpha.Do("set", {{"asset", "GameData"}, {"field", "lobbyJoinMethod"}, {"value", "DirectToMap"}});
+    alpha.Do("set", {{"asset", "PlayerSelector"}, {"field", "PlayerSelectorMode"}, {"value", "InMatch"}});
+    alpha.Join("None", ProvingGround({{"rGm", "TDM"}, {"rG", 1}}));
+    room.Wait(2.5);
+    alpha.ClickObject("JoinTeam1");
+    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR OPERATOR"));
+    alpha.ClickObject("Frost");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 5));
+    Client& bravo = room.Join("Bravo", "Team2");
+    ASSERT_TRUE(WaitForClock(room, bravo));
+    ASSERT_TRUE(ShootDead(room, alpha, bravo));
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.Shows("JOIN"); }, 15)) << "the round is over";
+
+    // A new round hands out no teams: he takes the other one, whose operators Frost is not among.
+    room.Wait(1);
+    alpha.ClickObject("JoinTeam2");
+    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR OPERATOR"));
+    EXPECT_FALSE(alpha.IsSpawned());
+    alpha.ClickObject("Shade");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 5));
+    room.Wait(1);
+    EXPECT_FLOAT_EQ(StepVolumeOf(bravo, "Alpha"), 0.25f) << "Shade's steps";
+}
+
 }  // namespace
 }  // namespace journey

@@ -53,7 +53,10 @@ bool kx_GameManager::SpawnChosenOperator(Team team) {
     }
     const auto selector = kx_PlayerSelector::Instance();
     if (!selector) return SpawnSelectedPlayer(catalogue->GetSelectedPlayerFromTeam(team), team);
-    selector->IsSelected() && !selector->isChangeOfTeam ? selector->SpawnSelected(team) : selector->OpenSelection(team);
+    // The last choice is worn again only in the team it was made for: a new round hands out no teams, and the other
+    // team's operators are others.
+    const bool reuse = selector->IsSelected() && !selector->isChangeOfTeam && selector->SelectTeam == team;
+    reuse ? selector->SpawnSelected(team) : selector->OpenSelection(team);
     return true;
 }
 
