@@ -30,8 +30,9 @@ TEST_F(Operators, ANewPlayerWearsEachTeamsFirstAndAPlayerWithoutASideHisFavourit
     EXPECT_EQ(Catalogue().GetPlayerID("Nobody"), -1);
 }
 
-TEST_F(Operators, AStoredIdOutsideTheCatalogueFallsBackToTheTeamsFirst) {
-    for (const int bad : {-1, 6, 1000}) {
+TEST_F(Operators, AStoredIdOutsideTheCatalogueOrOfTheOtherTeamFallsBackToTheTeamsFirst) {
+    const int frost = Catalogue().GetPlayerID("Frost");
+    for (const int bad : {-1, 6, 1000, frost}) {
         Preferences::SetInt("krta.operatorsTeam2", bad);
         EXPECT_EQ(StoredName(Team::Team2), "Nomad") << bad;
     }

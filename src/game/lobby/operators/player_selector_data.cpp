@@ -100,7 +100,9 @@ int kx_PlayerSelectorData::GetTeamOperatorID(Team team) {
     const List<int>& list = team == Team::Team2 ? catalogue->Team2Players : catalogue->Team1Players;
     const int first = list.empty() ? 0 : list[0];
     const int stored = Preferences::GetInt(KeyOf(team), first);
-    return catalogue->AllPlayers.HasIndex(stored) ? stored : first;
+    // Stored by an older catalogue, or by hand: the team would wear another side's soldier, or nothing.
+    const bool usable = list.empty() ? catalogue->AllPlayers.HasIndex(stored) : list.Contains(stored);
+    return usable ? stored : first;
 }
 
 void kx_PlayerSelectorData::SetTeamOperator(int operatorID, Team team) {
