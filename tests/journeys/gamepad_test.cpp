@@ -93,5 +93,20 @@ TEST_F(GamePad, TheCursorWorksTheMenusAndAMatchIsPlayedAndLeft) {
     EXPECT_TRUE(alpha.WaitToSee("ROOMS"));
 }
 
+TEST_F(GamePad, TheCursorChoosesTheOperatorAtTheSpawnAndGoesOnceHePlays) {
+    Client& alpha = room.Start("Alpha", {"--empty"});
+    alpha.Do("pad", {{"connect", "Gamepad"}});
+    alpha.Do("set", {{"asset", "GameData"}, {"field", "lobbyJoinMethod"}, {"value", "DirectToMap"}});
+    alpha.Do("set", {{"asset", "PlayerSelector"}, {"field", "PlayerSelectorMode"}, {"value", "InMatch"}});
+    alpha.Join("None", ProvingGround({{"rGm", "TDM"}}));
+    room.Wait(2.5);
+    Press(alpha, {"object", "JoinTeam1"});
+    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR OPERATOR"));
+    EXPECT_TRUE(alpha.One("kx_GamePadPointer").Get<bool>("isActive"));
+    Press(alpha, {"object", "Frost"});
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 5));
+    EXPECT_FALSE(alpha.One("kx_GamePadPointer").Get<bool>("isActive")) << "no cursor while he plays";
+}
+
 }  // namespace
 }  // namespace journey
