@@ -3,11 +3,25 @@
 namespace journey {
 namespace {
 
+constexpr int Shotgun = 6;
+
+int GunInHand(Journey& room, Client& player) {
+    player.Join("Team1", ProvingGround());
+    EXPECT_TRUE(room.WaitUntil([&] { return player.IsSpawned(); }));
+    room.Wait(1.5);
+    return player.One("kx_Gun", {{"active", true}}).Get<int>("GunID");
+}
+
 TEST(LoadoutJourney, ReconsNewFirstGunIsInHisHandsAtTheNextSpawnAlsoAfterARestart) {
     Journey room;
     Client& alpha = room.Start("Alpha");
     room.Wait(1);
-    alpha.Do("load", {{"scene", "ClassCustomizer"}});
+    alpha.Click("Play as guest");
+    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR NAME", 20));
+    alpha.Click("Continue");
+    ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
+    alpha.ClickObject("ToLoadout");
+    ASSERT_TRUE(alpha.WaitForScene("ClassCustomizer"));
     room.Wait(1);
     alpha.ClickObject("ClassRecon");
     alpha.ClickObject("PrimaryChange");
@@ -16,12 +30,12 @@ TEST(LoadoutJourney, ReconsNewFirstGunIsInHisHandsAtTheNextSpawnAlsoAfterARestar
     alpha.ClickObject("SaveLoadout");
     room.Wait(1.5);
     alpha.Screenshot("loadout_saved");
+    alpha.ClickObject("Back");
+    ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
 
+    EXPECT_EQ(GunInHand(room, alpha), Shotgun);
     alpha.Restart();
-    alpha.Join("Team1", ProvingGround());
-    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }));
-    room.Wait(1.5);
-    EXPECT_EQ(alpha.One("kx_Gun", {{"active", true}}).Get<int>("GunID"), 6);
+    EXPECT_EQ(GunInHand(room, alpha), Shotgun);
 }
 
 }  // namespace
