@@ -34,6 +34,9 @@ TEST(OperatorJourney, AnOperatorPickedInTheMenuIsKeptAndIsWhatOthersAndALateJoin
     EXPECT_FLOAT_EQ(StepVolumeOf(bravo, "Alpha"), Frost);
     EXPECT_FLOAT_EQ(StepVolumeOf(alpha, "Alpha"), Frost);
     EXPECT_FLOAT_EQ(StepVolumeOf(alpha, "Bravo"), Nomad) << "who chose nothing wears his team's first";
+    alpha.Place(Standing(0, 4), 180);
+    bravo.Place(Standing(0, 0));
+    room.Wait(0.5);
     bravo.Screenshot("operator_seen");
 }
 
