@@ -51,6 +51,7 @@ TEST(ShopJourney, ABoughtOperatorIsOwnedAndPaidForAlsoAfterSigningInAgainAndNoth
     EXPECT_TRUE(Owns(alpha, bought));
     EXPECT_EQ(AccountFigure(alpha, "Coins"), 500);
     EXPECT_TRUE(alpha.Shows("500"));
+    EXPECT_TRUE(alpha.Shows(engine::ToUpper(bought) + " IS YOURS"));
     alpha.Screenshot("shop_bought");
 
     alpha.Restart();
