@@ -93,6 +93,20 @@ TEST_F(GamePadCursor, ButtonAPressesWhatIsUnderItAndOnEmptySpaceClearsTheSelecti
     EXPECT_TRUE(option->isOn);
 }
 
+TEST_F(GamePadCursor, PressesCloseTogetherCountAsOneMultipleClick) {
+    const auto module = kx_GamePadPointerModule::Instance();
+    ASSERT_TRUE(module);
+    const auto clicks = [&] { return module->PointerState().State().clickCount; };
+    PressA();
+    EXPECT_EQ(clicks(), 1);
+    Wait(0.4 - 2.0 / 60);
+    PressA();
+    EXPECT_EQ(clicks(), 2);
+    Wait(0.6);
+    PressA();
+    EXPECT_EQ(clicks(), 1);
+}
+
 using GamePadNavigation = support::WorldTest;
 
 TEST_F(GamePadNavigation, WhenItIsOffNeitherTheCursorNorItsModuleStays) {
