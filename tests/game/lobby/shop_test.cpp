@@ -93,7 +93,7 @@ TEST_F(ShopScreen, APricedGoodShowsItsPriceAndBuyButtonACamouflageHidesOnlyThePa
     EXPECT_FALSE(shop->BuyPreviewButton->ActiveSelf());
 }
 
-TEST_F(ShopScreen, NobodyAndAGuestAreNotChargedAndTooFewCoinsOpenTheirWindow) {
+TEST_F(ShopScreen, NobodyAGuestOrTheOwnerIsChargedAndTooFewCoinsOpenTheirWindow) {
     const auto shop = OpenShop();
     const kx_ShopItemData frost = *std::ranges::find(shop->Items, "Frost", &kx_ShopItemData::Name);
     shop->PreviewItem(frost, {0, 0});
@@ -111,6 +111,13 @@ TEST_F(ShopScreen, NobodyAndAGuestAreNotChargedAndTooFewCoinsOpenTheirWindow) {
     EXPECT_TRUE(shop->NoCoinsWindow->ActiveSelf());
     EXPECT_FALSE(shop->bussy);
     EXPECT_EQ(session->LocalUser.Coins, 300);
+
+    session->LocalUser.Coins = 1000;
+    session->LocalUser.metaData.rawData.ShopPurchases =
+        kx_ShopPurchase::Write({{static_cast<int>(frost.Type), frost.ID}});
+    shop->BuyCurrent();
+    EXPECT_FALSE(shop->bussy) << "what he owns is never paid for twice";
+    EXPECT_EQ(session->LocalUser.Coins, 1000);
 }
 
 }  // namespace
