@@ -8,7 +8,7 @@ float StepVolumeOf(Client& viewer, const std::string& player) {
     return viewer.One("kx_FirstPersonController", {{"object", player}}).Get<float>("FootStepVolume");
 }
 
-TEST(OperatorJourney, AnOperatorPickedInTheMenuIsKeptAndIsWhatOthersAndALateJoinerSee) {
+TEST(OperatorJourney, AnOperatorPickedInTheMenuIsKeptIsWhatOthersAndALateJoinerSeeAndStaysWithHisTeam) {
     Journey room;
     Client& alpha = room.Start("Alpha");
     room.Wait(1);
@@ -38,6 +38,16 @@ TEST(OperatorJourney, AnOperatorPickedInTheMenuIsKeptAndIsWhatOthersAndALateJoin
     bravo.Place(Standing(0, 0));
     room.Wait(0.5);
     bravo.Screenshot("operator_seen");
+
+    // Frost is Delta's: in the other team he wears what he has for that one.
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    alpha.Press("Escape");
+    alpha.Click("Scoreboard");
+    alpha.Click("Change team");
+    alpha.ClickObject("SwitchToTeam2");
+    room.Wait(1.5);
+    ASSERT_TRUE(alpha.IsSpawned());
+    EXPECT_FLOAT_EQ(StepVolumeOf(bravo, "Alpha"), Nomad) << "Viper's first, as nothing is stored for it";
 }
 
 TEST(OperatorJourney, WhenTheCatalogueSaysSoTheOperatorIsChosenAtTheSpawnAgainAfterAChangeOfTeamAndOthersSeeHim) {
