@@ -65,6 +65,15 @@ TEST_F(GamePad, TheCursorWorksTheMenusAndAMatchIsPlayedAndLeft) {
     room.Wait(1);
     Press(alpha, {"text", "Continue"});
     ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
+    // A screen of its own has the cursor too.
+    Press(alpha, {"object", "ToLoadout"});
+    ASSERT_TRUE(alpha.WaitForScene("ClassCustomizer"));
+    room.Wait(1);
+    Press(alpha, {"object", "ClassRecon"});
+    EXPECT_TRUE(alpha.WaitToSee("RECON CLASS", 1));
+    Press(alpha, {"object", "Back"});
+    ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
+    ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
     Press(alpha, {"object", "ToCreate"});
     Press(alpha, {"object", "CreateRoomButton"});
     ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
