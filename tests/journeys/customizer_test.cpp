@@ -12,17 +12,36 @@ bool ShowsOnRifle(Client& viewer, const std::string& player, const std::string& 
     return false;
 }
 
-TEST(CustomizerJourney, TheSavedPartsShowInFirstPersonAndToAnotherPlayerWhoCameLater) {
+/// The material on the body of the rifle in the player's hands, as this client shows it.
+std::string RifleFinish(Client& viewer, const std::string& player) {
+    for (const SceneObject& weapon : viewer.All("kx_CustomizerWeapon", {{"under", player}, {"active", true}})) {
+        if (engine::ToLower(weapon.path).find("rifle") == std::string::npos) continue;
+        const std::string body = weapon.path.substr(0, weapon.path.rfind('/'));
+        for (const SceneObject& renderer : viewer.All("MeshRenderer", {{"under", player}})) {
+            if (renderer.path == body) return renderer.Get<std::string>("material");
+        }
+    }
+    return "";
+}
+
+TEST(CustomizerJourney, TheSavedPartsAndCamouflageShowInFirstPersonAndToAnotherPlayerWhoCameLater) {
     Journey room;
     Client& alpha = room.Start("Alpha");
     room.Wait(1);
     alpha.Do("load", {{"scene", "Customizer"}});
     room.Wait(1);
+    // The parts are chosen on the opened weapon, through the buttons on its mounts.
+    alpha.ClickObject("SeparateButton");
+    room.Wait(1);
+    alpha.ClickObject("RifleStand/Body/Buttons/Barrel");
     alpha.Click("SUPPRESSOR");
-    alpha.ClickObject("SightTab");
+    alpha.ClickObject("RifleStand/Body/Buttons/Optics");
+    EXPECT_TRUE(alpha.Shows("SIGHT"));
     alpha.Click("REFLEX SIGHT");
-    alpha.ClickObject("CamoTab");
+    alpha.ClickObject("RifleStand/Body/Buttons/Camo");
     alpha.Click("TIGER");
+    room.Wait(0.5);
+    EXPECT_TRUE(alpha.Shows("REFLEX SIGHT")) << "named beside its mount";
     alpha.ClickObject("SaveWeapon");
     EXPECT_TRUE(alpha.WaitToSee("Saved"));
     alpha.Screenshot("customizer");
@@ -34,6 +53,8 @@ TEST(CustomizerJourney, TheSavedPartsShowInFirstPersonAndToAnotherPlayerWhoCameL
     const SceneObject mine = alpha.One("kx_CustomizerWeapon", {{"active", true}});
     EXPECT_THAT(mine.path, testing::HasSubstr("/rifle/"));
     EXPECT_TRUE(ShowsOnRifle(alpha, "Alpha", "Suppressor")) << "in first person";
+    EXPECT_TRUE(ShowsOnRifle(alpha, "Alpha", "Reflex")) << "in first person";
+    EXPECT_EQ(RifleFinish(alpha, "Alpha"), "weapons/camos/tiger") << "in first person";
 
     Client& bravo = room.Join("Bravo", "Team2");
     ASSERT_TRUE(room.WaitUntil([&] { return bravo.IsSpawned(); }));
@@ -41,7 +62,9 @@ TEST(CustomizerJourney, TheSavedPartsShowInFirstPersonAndToAnotherPlayerWhoCameL
     EXPECT_TRUE(ShowsOnRifle(bravo, "Alpha", "Suppressor"));
     EXPECT_TRUE(ShowsOnRifle(bravo, "Alpha", "Reflex"));
     EXPECT_FALSE(ShowsOnRifle(bravo, "Alpha", "Compensator"));
+    EXPECT_EQ(RifleFinish(bravo, "Alpha"), "weapons/camos/tiger");
     EXPECT_FALSE(ShowsOnRifle(bravo, "Bravo", "Suppressor")) << "his own rifle is bare";
+    EXPECT_NE(RifleFinish(bravo, "Bravo"), "weapons/camos/tiger");
     bravo.Face(alpha);
     room.Wait(0.5);
     bravo.Screenshot("customized_rifle_seen");

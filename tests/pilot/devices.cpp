@@ -1,4 +1,6 @@
 #include "engine/input/input_queue.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/inspect.h"
 #include "tests/pilot/pilot.h"
 
@@ -10,14 +12,30 @@ using engine::KeyCode;
 
 NAMED_ENUM(PadAxisName, LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, DPadX, DPadY);
 
-/// Where the widget that the request names by "text" or "object" is, or else its "x" and "y".
+/// Where the main camera shows an object in the scene that takes clicks through its collider, if it is on screen.
+std::optional<Vector2> ScenePointOf(std::string_view name) {
+    const auto object = engine::FindObject(name);
+    const auto camera = engine::Camera::Main();
+    const auto collider = object ? object->GetComponent<engine::Collider>() : nullptr;
+    if (!camera || !collider || !object->ActiveInHierarchy()) return std::nullopt;
+    const Vector3 point = camera->WorldToScreenPoint(collider->WorldBounds().Center());
+    const Vector2 size = camera->PixelSize();
+    if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > size.x || point.y > size.y) return std::nullopt;
+    return Vector2(point);
+}
+
+/// Where the widget that the request names by "text" or "object" is, or else its "x" and "y". An object that is no
+/// widget may be a collider in the scene.
 Vector2 PointOf(const Node& request) {
     const Node *text = request.Find("text"), *object = request.Find("object");
     if (!text && !object) return {request["x"].AsFloat(), request["y"].AsFloat()};
     const auto widget =
         text ? engine::FindWidgetByText(text->AsString()) : engine::FindWidgetByName(object->AsString());
-    if (!widget.problem.empty()) throw std::runtime_error(widget.problem);
-    return widget.point;
+    if (widget.problem.empty()) return widget.point;
+    if (object && !widget.object) {
+        if (const auto point = ScenePointOf(object->AsString())) return *point;
+    }
+    throw std::runtime_error(widget.problem);
 }
 
 Answer Locate(const Node& request) {

@@ -40,6 +40,19 @@ void CustomizerInfo::Describe(engine::Type<CustomizerInfo>& type) {
         .Field("Attachments", &CustomizerInfo::Attachments);
 }
 
+const List<AttachInfo>& CustomizerInfo::PartsOf(kx_AttachType slot) const {
+    switch (slot) {
+        case kx_AttachType::Suppressers:
+            return Attachments.Suppressers;
+        case kx_AttachType::Sights:
+            return Attachments.Sights;
+        case kx_AttachType::Foregrips:
+            return Attachments.Foregrips;
+        default:
+            return Attachments.Magazines;
+    }
+}
+
 void kx_CustomizerData::Describe(engine::Type<kx_CustomizerData>& type) {
     type.Field("Weapons", &kx_CustomizerData::Weapons).Field("GlobalCamos", &kx_CustomizerData::GlobalCamos);
 }

@@ -64,6 +64,9 @@ struct CustomizerInfo {
     int GunID = 0;
     List<CamoInfo> Camos;
     ListCustomizer Attachments;
+
+    /// The parts of one of the four mounts.
+    const List<AttachInfo>& PartsOf(kx_AttachType slot) const;
 };
 
 /// The asset "CustomizerData": which parts and camouflages each weapon may wear. The line of each weapon is kept on

@@ -1,91 +1,19 @@
 #pragma once
 
-#include "engine/ui/widgets.h"
-#include "game/core/settings/gun_info.h"
-#include "game/player/customizer/customizer_weapon.h"
+#include "game/player/customizer/customizer.h"
+#include "game/player/customizer/customizer_rows.h"
 
 namespace engine {
+class Animator;
 class AudioClip;
-}
-
-/// One weapon standing in the customizer scene: it turns, opens out into its parts and wears what is chosen.
-class kx_Customizer : public engine::Component {
-public:
-    static void Describe(engine::Type<kx_Customizer>& type);
-
-    void ChangeAttachment(kx_AttachType typ, int ID);
-    void ChangeCamo(int ID);
-    /// Opens or closes the exploded view; true when it is now open.
-    bool Separate();
-    /// Turns autorotation on or off, or on with `force`; true when it is now on.
-    bool AutoRotate(bool force);
-    void Randomize();
-    void Save() const;
-    /// The weapon table's entry of this weapon.
-    const kx_GunInfo& GetWeaponInfo() const;
-    int GunID() const;
-    const CustomizerInfo* WeaponInfo() const;
-
-    bool ShowHud = true;
-    int WeaponID = 0;
-    std::string WeaponName;
-    /// The object that wears the parts and the camouflage.
-    Ref<kx_CustomizerWeapon> Weapon;
-    /// The four mount roots, in the order of the slots.
-    List<Ref<Object>> Positions;
-    /// How far each mount moves out in the exploded view.
-    List<Vector3> SeparatedOffsets;
-    AttachmentLine AttachmentsIDs{};
-    float rootx = 0, rooty = 0;
-    bool AutoRot = true;
-    bool Customize = false;
-    List<int> availableCamos;
-
-private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnFrame() override;
-
-    List<Vector3> defaultPositions;
-    /// 0 closed to 1 open.
-    float opened = 0;
-    bool loaded = false;
-};
-
-/// A row of the open part or camouflage list.
-class kx_AttachmentInfoButton : public engine::Component {
-public:
-    static void Describe(engine::Type<kx_AttachmentInfoButton>& type);
-
-    void Set(kx_AttachType slot, int id, const std::string& name, AssetRef<engine::Texture> preview, bool current);
-    void Choose();
-
-    Ref<engine::Text> NameText;
-    Ref<engine::Image> Preview;
-    Ref<engine::Button> button;
-    kx_AttachType Slot = kx_AttachType::Suppressers;
-    int ID = 0;
-};
-
-/// A weapon of the customizer's weapon list.
-class kx_CustomizerInfoButton : public engine::Component {
-public:
-    static void Describe(engine::Type<kx_CustomizerInfoButton>& type);
-
-    void Set(const kx_Customizer& weapon, bool locked, int levelUnlock);
-    void Choose();
-
-    Ref<engine::Text> NameText, LockedText;
-    Ref<engine::Image> Icon;
-    Ref<engine::Button> button;
-    Ref<Object> LockedUI;
-    int WeaponID = 0;
-};
+}  // namespace engine
 
 /// The customizer scene's screen: which weapon is shown, its part lists, and saving the choice on the device.
 class kx_CustomizerManager : public engine::Component {
 public:
     static constexpr float LoadingSeconds = 2.0f;
+    /// The saving mark fades in and out over these, in real time, and turns by `LoadingTurn` degrees a frame.
+    static constexpr float LoadingFadeIn = 0.5f, LoadingFadeOut = 0.2f, LoadingTurn = -20.0f;
 
     static void Describe(engine::Type<kx_CustomizerManager>& type);
     static Ref<kx_CustomizerManager> Instance();
@@ -101,29 +29,50 @@ public:
     void Exit();
     void ForceExit();
     void HideWarning();
+    /// Plays the change animation and shows that weapon halfway through it.
     void showCustomizerWeapon(int weaponID);
     void ClearUIList();
+    /// Hides every weapon of the stand but the first, which becomes the current one.
+    void Enabled_Firts();
     bool ActualSelect(const kx_Customizer& c) const;
-    /// The slot's list, bound to the slot tabs by its number.
+    /// The list of a slot's parts, or of the camouflages for slot 4.
     void OpenSlot(int slot);
+    void Play(const AssetRef<engine::AudioClip>& clip) const;
+    bool IsLoadingShown() const { return loadingAlpha > 0; }
 
     std::string ReturnScene;
     List<Ref<kx_Customizer>> AllCustom;
     int defaultFirstWeapon = 0;
     float DetachDuration = 0.2f, AutoRotSpeed = -60, RotateSpeed = 0;
+    /// The root of the weapon models.
+    Ref<Object> m_Manager;
     Ref<engine::Text> SeparateText, AutoRotateText, PanelTitle;
-    Ref<Object> LoadingRect, WarningWindow, RowTemplate, WeaponRowTemplate, ListPanel, WeaponListPanel;
+    /// The saving mark, and the part of it that turns.
+    Ref<engine::CanvasGroup> LoadingRect;
+    Ref<Object> LoadingSpinner;
+    Ref<engine::Animator> WarningAnim, RootAnim;
+    Ref<Object> RowTemplate, WeaponRowTemplate, ListPanel, WeaponListPanel;
+    /// What holds the open list; hidden while no list is open.
+    Ref<Object> ListWindow;
     AssetRef<engine::AudioClip> AttachSound, OnChangeAttachmentSound, OnChangeCamoSound;
 
     Ref<kx_Customizer> current;
     bool isSave = false;
+    bool isLoading = false;
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void BuildWeaponList();
-    void Play(const AssetRef<engine::AudioClip>& clip) const;
-    Routine ShowLoading();
+    void ShowNow(int weaponID);
+    Routine ShowAfterChange(int weaponID);
+    void ShowLoading();
+    void SetSeparateText();
+    void SetAutoRotateText();
 
     List<Ref<Object>> rows, weaponRows;
     std::optional<kx_AttachType> openSlot;
+    float loadingAlpha = 0, loadingUntil = 0;
+    /// The camera's vertical view on a screen of `FramedAspect`.
+    float framedFov = 0;
 };

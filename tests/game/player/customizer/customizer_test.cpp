@@ -1,11 +1,18 @@
+#include "engine/animation/animator.h"
+#include "engine/input/input_queue.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/inspect.h"
 #include "game/player/customizer/customizer_manager.h"
+#include "game/player/customizer/show_room.h"
 #include "tests/game/player/weapons/weapon_test.h"
 
 namespace {
 
+using engine::InputQueue;
 using engine::Preferences;
 
 TEST(AttachmentLine, ReadsFiveNumbersAndTakesTheFirstChoiceForWhatIsNoNumber) {
@@ -44,12 +51,35 @@ class CustomizerScene : public support::WorldTest {
 protected:
     Ref<kx_CustomizerManager> OpenScene() {
         Open("Customizer");
-        Step(2);
+        // The stand's change animation puts the weapon on halfway through.
+        Wait(0.5);
         return kx_CustomizerManager::Instance();
     }
     static bool Shown(std::string_view name) {
         const auto object = engine::FindObject(name);
         return object && object->ActiveInHierarchy();
+    }
+    static Ref<kx_AttachButton> ButtonOf(const kx_Customizer& weapon, kx_AttachType slot) {
+        return weapon.Buttons->Of(slot);
+    }
+    /// Puts the mouse on the button, and presses it with `click`.
+    void Point(const kx_AttachButton& button, bool click = false) {
+        const auto camera = engine::Camera::Main();
+        const auto collider = button.GetComponent<engine::Collider>();
+        InputQueue::MousePosition(Vector2(camera->WorldToScreenPoint(collider->WorldBounds().Center())));
+        Step();
+        if (!click) return;
+        InputQueue::Key(engine::KeyCode::Mouse0, true);
+        Step();
+        InputQueue::Key(engine::KeyCode::Mouse0, false);
+        Step();
+    }
+    static List<Ref<kx_AttachmentInfoButton>> Rows() {
+        List<Ref<kx_AttachmentInfoButton>> rows;
+        for (Object* row : kx_CustomizerManager::Instance()->ListPanel->Children()) {
+            if (const auto info = row->GetComponent<kx_AttachmentInfoButton>()) rows.Add(info);
+        }
+        return rows;
     }
 };
 
@@ -67,13 +97,19 @@ TEST_F(CustomizerScene, APartChosenAfterSavingNeedsSavingAgainBeforeLeavingQuiet
     manager->OnSelectAttachment(kx_AttachType::Magazine, 1);
     EXPECT_FALSE(manager->isSave) << "a change after saving is not saved";
     manager->Exit();
-    Step();
-    EXPECT_TRUE(Shown("LeaveWarning"));
+    Wait(0.5);
+    EXPECT_TRUE(manager->WarningAnim->GetBool("show"));
+    EXPECT_EQ(engine::FindWidgetByText("Leave").problem, "");
     EXPECT_EQ(engine::SceneName(), "Customizer");
     manager->HideWarning();
-    EXPECT_FALSE(Shown("LeaveWarning"));
+    Wait(0.5);
+    EXPECT_NE(engine::FindWidgetByText("Leave").problem, "") << "the warning is gone";
 
     manager->showCustomizerWeapon(3);
+    EXPECT_EQ(manager->current->WeaponName, "Rifle") << "until the stand has shrunk away";
+    Wait(0.3);
+    EXPECT_EQ(manager->current->WeaponName, "Sniper");
+    EXPECT_FALSE(Shown("RifleStand"));
     manager->Save();
     Restart();
     manager = OpenScene();
@@ -97,6 +133,143 @@ TEST_F(CustomizerScene, AWeaponAboveThePlayersLevelIsLocked) {
     const auto pistol = engine::FindObject("WeaponChoices/Pistol")->GetComponent<kx_CustomizerInfoButton>();
     EXPECT_TRUE(pistol->button->interactable);
     kx_GameData::Instance()->GetWeapon(4).LevelUnlock = 0;
+}
+
+TEST_F(CustomizerScene, TheExplodedViewMovesTheMountsOutAndBackAndShowsTheirButtonsMeanwhile) {
+    const auto manager = OpenScene();
+    const auto rifle = manager->current;
+    const auto& mounts = *rifle->Positions;
+    EXPECT_FALSE(ButtonOf(*rifle, kx_AttachType::Sights)->IsShown());
+
+    manager->Separate();
+    EXPECT_EQ(manager->SeparateText->text, "UNITE");
+    EXPECT_EQ(manager->AutoRotateText->text, "AUTOROTATE [OFF]");
+    Wait(manager->DetachDuration + 0.05);
+    for (int slot = 0; slot < kx_AttachmentsPositions::MountCount; ++slot) {
+        EXPECT_LT(engine::Distance(mounts.Root(slot)->Position(), mounts.Separated(slot)->Position()), 1e-3f) << slot;
+        EXPECT_TRUE(ButtonOf(*rifle, static_cast<kx_AttachType>(slot))->IsShown());
+    }
+    EXPECT_TRUE(ButtonOf(*rifle, kx_AttachType::Camo)->IsShown());
+
+    manager->OpenSlot(1);
+    manager->Separate();
+    EXPECT_EQ(manager->SeparateText->text, "SEPARATE");
+    Step();
+    EXPECT_TRUE(Rows().empty()) << "closing removes the open list";
+    EXPECT_FALSE(ButtonOf(*rifle, kx_AttachType::Sights)->IsShown());
+    Wait(manager->DetachDuration / 3 + 0.05);
+    for (int slot = 0; slot < kx_AttachmentsPositions::MountCount; ++slot) {
+        EXPECT_LT(engine::Distance(mounts.Root(slot)->LocalPosition(), mounts.DefaultPosition(slot)), 1e-3f) << slot;
+    }
+
+    manager->Separate();
+    manager->AutoRotate();
+    EXPECT_FALSE(rifle->Customize) << "turning by itself closes the view";
+    EXPECT_EQ(manager->SeparateText->text, "SEPARATE");
+    EXPECT_EQ(manager->AutoRotateText->text, "AUTOROTATE [ON]");
+}
+
+TEST_F(CustomizerScene, TheButtonUnderThePointerGrowsAndAClickOpensItsListWhoseRowsFadeIn) {
+    const auto manager = OpenScene();
+    const auto rifle = manager->current;
+    manager->OnSelectAttachment(kx_AttachType::Sights, 1);
+    manager->Separate();
+    Wait(0.5);
+    const auto sight = ButtonOf(*rifle, kx_AttachType::Sights);
+    Point(*sight);
+    Wait(0.5);
+    EXPECT_EQ(rifle->Buttons->ActiveButton, sight);
+    EXPECT_NEAR(sight->Self().LocalScale().x, sight->DefaultScale.x * 2, 0.01f);
+    EXPECT_TRUE(sight->TextRender->ActiveSelf());
+    EXPECT_EQ(rifle->ChosenName(kx_AttachType::Sights), "Reflex sight");
+
+    Point(*ButtonOf(*rifle, kx_AttachType::Camo));
+    EXPECT_FALSE(sight->IsHighlighted());
+    Point(*sight, true);
+    Step();
+    const auto rows = Rows();
+    ASSERT_EQ(rows.Count(), 3);
+    EXPECT_EQ(manager->PanelTitle->text, "SIGHT");
+    EXPECT_FALSE(rows[1]->button->interactable) << "the sight on the weapon";
+    EXPECT_TRUE(rows[0]->button->interactable);
+    Wait(0.15);
+    EXPECT_GT(rows[0]->Group->alpha, 0.0f);
+    EXPECT_EQ(rows[2]->Group->alpha, 0.0f) << "the third row waits its turn";
+    Wait(1);
+    EXPECT_EQ(rows[2]->Group->alpha, 1.0f);
+
+    rows[2]->Choose();
+    EXPECT_EQ(rifle->AttachmentsIDs[1], 2);
+    EXPECT_TRUE(rows[1]->button->interactable);
+    EXPECT_FALSE(rows[2]->button->interactable);
+}
+
+TEST_F(CustomizerScene, ANewPartRisesIntoItsMountAndANewCamouflageFlickersOn) {
+    const auto manager = OpenScene();
+    const auto rifle = manager->current;
+    const Ref<Object> grips = rifle->Positions->FeederRoot;
+    const Vector3 rest = grips->LocalPosition();
+    manager->OnSelectAttachment(kx_AttachType::Foregrips, 1);
+    Step(3);
+    EXPECT_LT(grips->LocalScale().x, 1.0f);
+    EXPECT_GT(grips->LocalPosition().y, rest.y) << "it rises along its mount";
+    manager->OnSelectAttachment(kx_AttachType::Foregrips, 2);
+    Wait(kx_Customizer::ChangeSeconds + 0.05);
+    EXPECT_EQ(grips->LocalScale(), Vector3(1));
+    EXPECT_LT(engine::Distance(grips->LocalPosition(), rest), 1e-4f);
+
+    const auto render = rifle->Weapon->CamoRender.Render;
+    const auto desert = engine::LoadAsset<engine::Material>("weapons/camos/desert");
+    manager->OnSelectCamo(3);
+    Step();
+    EXPECT_NE(render->SharedMaterial(), desert) << "the old one first";
+    EXPECT_NE(render->SharedMaterial()->offset, Vector2(0));
+    Wait(kx_Customizer::CamoSeconds + 0.02);
+    EXPECT_EQ(render->SharedMaterial(), desert);
+    EXPECT_EQ(render->SharedMaterial()->offset, Vector2(0));
+
+    // Opening the view cuts a flicker short, with the new camouflage on.
+    manager->OnSelectCamo(5);
+    Step();
+    manager->Separate();
+    EXPECT_EQ(render->SharedMaterial(), engine::LoadAsset<engine::Material>("weapons/camos/carbon"));
+    EXPECT_FALSE(rifle->IsChanging());
+}
+
+TEST_F(CustomizerScene, TheSavedMarkFadesInTurnsAndFadesOut) {
+    const auto manager = OpenScene();
+    manager->Save();
+    Wait(0.25);
+    const auto mark = manager->LoadingRect;
+    EXPECT_GT(mark->alpha, 0.2f);
+    EXPECT_LT(mark->alpha, 0.8f);
+    const Quaternion turned = manager->LoadingSpinner->LocalRotation();
+    Step();
+    EXPECT_NE(manager->LoadingSpinner->LocalRotation(), turned);
+    Wait(1.85);
+    EXPECT_TRUE(mark->Self().ActiveSelf());
+    Wait(0.3);
+    EXPECT_FALSE(mark->Self().ActiveSelf());
+}
+
+TEST_F(CustomizerScene, AShowcaseShowsOneChildAndStepsRoundWithTheArrowKeys) {
+    const auto room = Spawn("{name: Room, components: {ShowRoom: {}}, children: [{name: A}, {name: B}, {name: C}]}");
+    Step();
+    const auto shown = [&] {
+        std::string names;
+        for (const Object* child : room->Children()) names += child->ActiveSelf() ? child->Name() : "";
+        return names;
+    };
+    EXPECT_EQ(shown(), "A");
+    for (const auto& [key, expected] : {std::pair{engine::KeyCode::LeftArrow, "C"},
+                                        {engine::KeyCode::RightArrow, "A"},
+                                        {engine::KeyCode::RightArrow, "B"}}) {
+        InputQueue::Key(key, true);
+        Step();
+        InputQueue::Key(key, false);
+        Step();
+        EXPECT_EQ(shown(), expected);
+    }
 }
 
 class CustomizedWeapon : public WeaponTest {};
