@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/platform/preferences.h"
 #include "engine/render/graphics.h"
+#include "game/core/settings/option_keys.h"
 
 namespace {
 
@@ -29,26 +31,50 @@ kx_GameData::~kx_GameData() {
     if (cachedData.expired()) isDataCached = false;
 }
 
-void kx_GameData::OnLoaded() {
-    using Setting = PropertiesKeys::UserSettings;
+kx_GameData::PresetSettings kx_GameData::SettingsOfQuality(int level) {
     // The shadow-map sizes of the shadow qualities, but for the highest.
     const List<int> shadowResolutions = {256, 1024, 2048};
-    const int level = engine::Graphics::RecommendedQualityLevel();
     const engine::GraphicsSettings preset = engine::Graphics::Preset(level);
     const auto shadowQuality =
         std::ranges::count_if(shadowResolutions, [&](int size) { return size < preset.shadowResolution; });
+    return {.renderScale = preset.renderScale,
+            .shadowType = static_cast<int>(preset.shadows),
+            .shadowQuality = static_cast<int>(shadowQuality),
+            .anisotropicFiltering = preset.anisotropicFiltering,
+            .upscaling = preset.upscaling,
+            .ambientOcclusion = preset.ambientOcclusion,
+            .antialiasing = preset.antialiasing,
+            .bloom = preset.bloom > 0.0f};
+}
 
+void kx_GameData::StoreQualityLevel(int level) {
+    using Setting = PropertiesKeys::UserSettings;
+    using Keys = PropertiesKeys;
+    const PresetSettings preset = SettingsOfQuality(level);
+    engine::Preferences::SetInt(OptionKeys::Quality, level);
+    Keys::SetFloatPrefs(Keys::GetKey(Setting::ResolutionScale), preset.renderScale);
+    Keys::SetIntPrefs(Keys::GetKey(Setting::ShadowType), preset.shadowType);
+    Keys::SetIntPrefs(Keys::GetKey(Setting::ShadowQuality), preset.shadowQuality);
+    Keys::SetIntPrefs(Keys::GetKey(Setting::FSR), preset.upscaling);
+    Keys::SetBoolPrefs(Keys::GetKey(Setting::SSAO), preset.ambientOcclusion);
+    Keys::SetBoolPrefs(Keys::GetKey(Setting::Antialiasing), preset.antialiasing);
+    Keys::SetBoolPrefs(Keys::GetKey(Setting::Bloom), preset.bloom);
+    engine::Preferences::SetInt(OptionKeys::Anisotropy, preset.anisotropicFiltering);
+}
+
+void kx_GameData::OnLoaded() {
+    using Setting = PropertiesKeys::UserSettings;
+    const int level = engine::Graphics::RecommendedQualityLevel();
+    const PresetSettings preset = SettingsOfQuality(level);
     _userDefaults[Setting::QualityLevel].DefaultInt = DefaultSettings.DefaultQualityLevel = level;
     _userDefaults[Setting::ResolutionScale].DefaultFloat = DefaultSettings.DefaultResolutionScale = preset.renderScale;
-    _userDefaults[Setting::ShadowType].DefaultInt = DefaultSettings.DefaultShadowType =
-        static_cast<int>(preset.shadows);
-    _userDefaults[Setting::ShadowQuality].DefaultInt = DefaultSettings.DefaultShadowQuality =
-        static_cast<int>(shadowQuality);
+    _userDefaults[Setting::ShadowType].DefaultInt = DefaultSettings.DefaultShadowType = preset.shadowType;
+    _userDefaults[Setting::ShadowQuality].DefaultInt = DefaultSettings.DefaultShadowQuality = preset.shadowQuality;
     _userDefaults[Setting::AnisotropicFiltering].DefaultInt = DefaultSettings.DefaultAnisoTropic =
         preset.anisotropicFiltering;
     _userDefaults[Setting::SSAO].DefaultBool = DefaultSettings.DefaultSSAO = preset.ambientOcclusion;
     _userDefaults[Setting::Antialiasing].DefaultBool = preset.antialiasing;
-    _userDefaults[Setting::Bloom].DefaultBool = preset.bloom > 0.0f;
+    _userDefaults[Setting::Bloom].DefaultBool = preset.bloom;
     _userDefaults[Setting::FSR].DefaultInt = preset.upscaling;
 }
 

@@ -129,6 +129,16 @@ public:
     /// Replaces the defaults of the graphics settings with those that suit this machine.
     void OnLoaded() override;
 
+    /// What a quality level's preset means for the user settings that the match applies.
+    struct PresetSettings {
+        float renderScale = 1.0f;
+        int shadowType = 1, shadowQuality = 1, anisotropicFiltering = 0, upscaling = 0;
+        bool ambientOcclusion = false, antialiasing = false, bloom = false;
+    };
+    static PresetSettings SettingsOfQuality(int level);
+    /// Stores a choice of quality level with its preset, so that the next match draws with both.
+    static void StoreQualityLevel(int level);
+
     /// Loaded on first use, also while AsyncLoadData is under way.
     static AssetRef<kx_GameData> Instance();
     static Routine AsyncLoadData();

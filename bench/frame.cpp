@@ -1,0 +1,119 @@
+// korvane-bench frame: the game as a player on a machine without a GPU gets it, in a window, from start to play.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <numeric>
+#include <vector>
+
+#include "bench/bench.h"
+#include "bench/bot_match.h"
+#include "engine/render/graphics.h"
+#include "game/core/match/game_manager.h"
+#include "game/core/network/realtime_network.h"
+#include "game/core/settings/game_data.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+using online::Network;
+
+constexpr int Places = 10;
+constexpr double PlaySeconds = 20;
+constexpr double LoadPatienceSeconds = 60;
+
+struct Figures {
+    double firstFrameSeconds = 0, meanMs = 0, maxMs = 0, p99Ms = 0, rssMb = 0;
+    int frames = 0, quality = 0;
+    bool shadows = false;
+    bool reached = false;
+};
+
+/// One run of the game as the player would start it, at 1280x720 and at the clock's pace. `quality` is the level that
+/// the player chose, or -1 for what a first run picks.
+Figures Play(int quality) {
+    const auto started = Clock::now();
+    const bench::ScratchFolder folder;
+    engine::Options() = {.window = true,
+                         .stepped = false,
+                         .width = 1280,
+                         .height = 720,
+                         .dataFolder = folder.Path(),
+                         .assetFolders = {engine::InstallFolder() / "assets"},
+                         .seed = 7};
+    Log::SetConsoleLevel(Log::Level::Warning);
+    engine::World world;
+    if (quality >= 0) kx_GameData::StoreQualityLevel(quality);
+    kx_GameData::Instance()->offlineMode = true;
+    kx_RealtimeNetwork::Ensure();
+    Network::SetNickName("Alpha");
+    Network::SetOfflineMode(true);
+    const std::string map = bench::CreateBotMatch(Places);
+    engine::LoadScene(map);
+
+    // Frames are stepped by the time that they really took, as the game's own loop does.
+    Figures figures;
+    auto previous = started;
+    const auto Frame = [&] {
+        const auto start = Clock::now();
+        world.Step(Seconds(start - previous).count());
+        previous = start;
+        return Seconds(Clock::now() - start).count();
+    };
+    while (Seconds(Clock::now() - started).count() < LoadPatienceSeconds) {
+        Frame();
+        // The frame in which the local player first stands on the map is the first that he plays.
+        if (engine::SceneName() == map && kx_GameManager::Joined) {
+            figures.reached = true;
+            break;
+        }
+    }
+    figures.firstFrameSeconds = Seconds(Clock::now() - started).count();
+    figures.quality = engine::Graphics::QualityLevel();
+    figures.shadows = engine::Graphics::Settings().shadows != engine::ShadowType::None;
+    if (!figures.reached) return figures;
+
+    std::vector<double> spent;
+    for (const auto playStart = Clock::now(); Seconds(Clock::now() - playStart).count() < PlaySeconds;) {
+        spent.push_back(Frame() * 1000);
+    }
+    figures.frames = static_cast<int>(spent.size());
+    figures.meanMs = std::accumulate(spent.begin(), spent.end(), 0.0) / static_cast<double>(spent.size());
+    figures.maxMs = *std::ranges::max_element(spent);
+    std::ranges::sort(spent);
+    figures.p99Ms = spent[spent.size() * 99 / 100];
+    figures.rssMb = bench::ResidentMegabytes();
+    return figures;
+}
+
+bool Report(const std::string& prefix, int quality) {
+    const Figures figures = bench::Apart([&] { return Play(quality); });
+    if (!figures.reached) {
+        fmt::print(stderr, "{}the match did not start within {} s\n", prefix, LoadPatienceSeconds);
+        return false;
+    }
+    if (!figures.shadows) fmt::print(stderr, "{}the sun cast no shadows\n", prefix);
+    bench::Print(prefix + "quality_level", figures.quality);
+    bench::Print(prefix + "first_frame_s", figures.firstFrameSeconds);
+    bench::Print(prefix + "frame_mean_ms", figures.meanMs);
+    bench::Print(prefix + "frame_p99_ms", figures.p99Ms);
+    bench::Print(prefix + "frame_max_ms", figures.maxMs);
+    bench::Print(prefix + "rss_mb", figures.rssMb);
+    return true;
+}
+
+/// A match of one player and nine bots on the first map, drawn into a window: first at the quality that a first run
+/// picks, then at the highest. Each starts in a process of its own, whose start is where `first_frame_s` counts from.
+int Frame() {
+    if (!std::getenv("DISPLAY")) {
+        fmt::print(stderr, "frame needs a display: run it under xvfb-run\n");
+        return 1;
+    }
+    const bool first = Report("", -1);
+    const bool highest = Report("high_", static_cast<int>(engine::Graphics::QualityNames().size()) - 1);
+    return first && highest ? 0 : 1;
+}
+
+const bool registered = bench::Register("frame", &Frame);
+
+}  // namespace
