@@ -3,6 +3,7 @@
 #include "game/player/touch/joystick.h"
 #include "game/player/touch/mobile_button_layers.h"
 #include "game/player/touch/persitent_button.h"
+#include "game/player/touch/touch_helper.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -54,6 +55,20 @@ TEST_F(TouchControls, AStickWithoutKnobSaysSoAndStaysOff) {
     Step();
     EXPECT_TRUE(support::LoggedError("Please add the stick for joystick work!."));
     EXPECT_FALSE(stick->Enabled());
+}
+
+TEST(TouchLook, APitchBeyondItsLimitsIsClampedAndTheTurnKept) {
+    struct Case {
+        float pitch, clamped;
+    };
+    for (const Case test : {Case{80, 60}, Case{-75, -60}, Case{30, 30}}) {
+        const Quaternion clamped = kx_TouchHelper::ClampRotationAroundXAxis(engine::Euler(test.pitch, 0, 0), -60, 60);
+        EXPECT_FLOAT_EQ(clamped.w, 1.0f);
+        EXPECT_NEAR(2.0f * engine::RadiansToDegrees * std::atan(clamped.x), test.clamped, 1e-3f) << test.pitch;
+    }
+    const Quaternion original = engine::Euler(10, 0, 0) * engine::Euler(0, 40, 0);
+    const Quaternion turned = kx_TouchHelper::ClampRotationAroundXAxis(original, -60, 60);
+    EXPECT_NEAR(turned.y, original.y / original.w, 1e-5f) << "only the pitch changes";
 }
 
 TEST_F(TouchControls, GroupsShowAndHideOnlyWithAllTheirBits) {
