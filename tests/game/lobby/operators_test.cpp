@@ -150,4 +150,15 @@ TEST_F(OperatorChoice, TheChosenCardFliesToTheMiddleForASecondAndAsksForTheSpawn
     EXPECT_FALSE(card);
 }
 
+TEST_F(OperatorChoice, ACardInFlightWhenTheChoiceOpensForAnotherTeamSpawnsNobody) {
+    const auto selector = Open(Team::Team1);
+    selector->cacheList[1]->GetComponent<kx_PlayerSelectorUI>()->Select();
+    Wait(0.5);
+    selector->OpenSelection(Team::Team2);
+    Wait(2.0);
+    EXPECT_FALSE(selector->IsSelected());
+    EXPECT_TRUE(selector->ContentUI->ActiveSelf()) << "the new team's choice stays open";
+    EXPECT_EQ(selector->cacheList.Count(), 3);
+}
+
 }  // namespace

@@ -114,6 +114,8 @@ void kx_PlayerSelector::SpawnSelected(Team team) {
 }
 
 void kx_PlayerSelector::SelectPlayer(const kx_PlayerSelectorInfo& info) {
+    // A card still in flight when the choice was opened for another team: that team's soldier was not chosen.
+    if (info.team != SelectTeam) return;
     Info = info;
     ContentUI->SetActive(false);
     if (GameManager) GameManager->SpawnSelectedPlayer(info, SelectTeam);
