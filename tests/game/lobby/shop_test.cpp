@@ -104,6 +104,8 @@ TEST_F(ShopScreen, NobodyAGuestOrTheOwnerIsChargedAndTooFewCoinsOpenTheirWindow)
     shop->BuyCurrent();
     EXPECT_FALSE(shop->bussy) << "a guest has no account to buy with";
     EXPECT_EQ(session->LocalUser.Coins, 1000);
+    EXPECT_EQ(shop->notification->notificationText->text, engine::ToUpper(kx_ShopManager::NeedsAccount))
+        << "he is told why";
 
     session->isGuest = false;
     session->LocalUser.Coins = 300;
@@ -118,6 +120,7 @@ TEST_F(ShopScreen, NobodyAGuestOrTheOwnerIsChargedAndTooFewCoinsOpenTheirWindow)
     shop->BuyCurrent();
     EXPECT_FALSE(shop->bussy) << "what he owns is never paid for twice";
     EXPECT_EQ(session->LocalUser.Coins, 1000);
+    EXPECT_EQ(shop->notification->notificationText->text, engine::ToUpper(kx_ShopManager::AlreadyOwned));
 }
 
 }  // namespace

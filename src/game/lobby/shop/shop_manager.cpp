@@ -16,6 +16,8 @@ engine::RandomGenerator& Shuffler() {
 
 /// The pop of the buy window takes a fifth of a second.
 constexpr float PopSpeed = 5.0f;
+/// How long a notice about a purchase stays.
+constexpr int NoticeSeconds = 3;
 
 }  // namespace
 
@@ -272,12 +274,22 @@ void kx_ShopManager::ShowCoins() const {
     if (CoinsText) CoinsText->text = session ? std::to_string(session->LocalUser.Coins) : "-";
 }
 
+void kx_ShopManager::Notify(const std::string& text) const {
+    if (!notification) return;
+    notification->Show(text);
+    notification->Hide(NoticeSeconds);
+}
+
 void kx_ShopManager::BuyCurrent() {
     if (!previewData || bussy) return;
     // A guest has no account to charge or to keep the good.
     const auto session = kx_DataBase::SignedIn();
-    if (!session) return Log::Info(NeedsAccount);
-    if (IsOwned(*previewData)) return;
+    // Each refusal is told, or the confirm button would seem dead.
+    if (!session) {
+        Log::Info(NeedsAccount);
+        return Notify(NeedsAccount);
+    }
+    if (IsOwned(*previewData)) return Notify(AlreadyOwned);
     if (previewData->Price > session->LocalUser.Coins) {
         NoCoinsWindow->SetActive(true);
         return;
@@ -292,10 +304,7 @@ void kx_ShopManager::Purchase(const kx_ShopItemData& good) {
     const auto fail = [self = Ref<kx_ShopManager>(this)] {
         if (!self) return;
         self->bussy = false;
-        if (self->notification) {
-            self->notification->Show("The purchase failed. Nothing was charged.");
-            self->notification->Hide(3);
-        }
+        self->Notify("The purchase failed. Nothing was charged.");
     };
     session->SaveCoins(before - good.Price, [self = Ref<kx_ShopManager>(this), good, before, fail](bool charged) {
         const auto session = kx_DataBase::SignedIn();
@@ -321,10 +330,7 @@ void kx_ShopManager::Purchase(const kx_ShopItemData& good) {
                                   if (const auto menu = kx_LobbyUIField::Instance()) menu->UpdateCoinsText();
                                   self->InstanceItems();
                                   self->Preview(good, true);
-                                  if (self->notification) {
-                                      self->notification->Show(good.Name + " is yours");
-                                      self->notification->Hide(3);
-                                  }
+                                  self->Notify(good.Name + " is yours");
                               });
     });
 }

@@ -44,6 +44,7 @@ class kx_ShopManager : public engine::Component {
 public:
     static constexpr int AllKinds = 99;
     static constexpr const char* NeedsAccount = "You have to log in with an account in order to make a purchase.";
+    static constexpr const char* AlreadyOwned = "You own this already.";
 
     static void Describe(engine::Type<kx_ShopManager>& type);
     static Ref<kx_ShopManager> Instance();
@@ -89,6 +90,8 @@ private:
     void ShowPicture(const Ref<engine::Image>& image, const kx_ShopItemData& info) const;
     void Purchase(const kx_ShopItemData& good);
     void ShowCoins() const;
+    /// Shows the notice for a few seconds.
+    void Notify(const std::string& text) const;
 };
 
 }  // namespace KRTA::Shop
