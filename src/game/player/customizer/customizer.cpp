@@ -15,6 +15,11 @@ constexpr float PitchReturn = 0.1f;
 /// In the exploded view the model swings round to show its nearer side, by this share a second.
 constexpr float SideTurnRate = 6.0f;
 
+/// Whether a press there reaches the scene, past the screen's widgets.
+bool OffScreenWidgets(Vector2 pixels) {
+    return !engine::Ui::Raycast(pixels);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(kx_Customizer);
@@ -56,7 +61,7 @@ void kx_Customizer::OnDisable() {
     // Routines end with the object; what they were doing must not stay half done.
     StopMotion();
     SnapMounts();
-    dragging = false;
+    dragging = fingerDragging = false;
 }
 
 const CustomizerInfo* kx_Customizer::WeaponInfo() const {
@@ -167,14 +172,22 @@ void kx_Customizer::Turn() {
             button->Self().SetRotation(engine::LookRotation(away, camera->Self().Up()));
         }
     }
-    if (engine::Input::GetKeyDown(engine::KeyCode::Mouse0)) dragging = !engine::Ui::IsPointerOverUi();
+    Vector2 drag(0);
+    if (engine::Input::GetKeyDown(engine::KeyCode::Mouse0)) dragging = OffScreenWidgets(engine::Input::MousePosition());
     if (!engine::Input::GetKey(engine::KeyCode::Mouse0)) dragging = false;
+    if (dragging) drag = {engine::Input::GetAxis("Mouse X"), engine::Input::GetAxis("Mouse Y")};
+    // A finger turns the model as the mouse does.
+    for (const engine::Touch& touch : engine::Input::Touches()) {
+        if (touch.phase == engine::TouchPhase::Began) fingerDragging = OffScreenWidgets(touch.position);
+        if (touch.phase == engine::TouchPhase::Ended) fingerDragging = false;
+        if (fingerDragging) drag += touch.delta * engine::Input::MouseAxisPerPixel;
+    }
     if (AutoRot) {
         if (!Customize && manager) rootx -= manager->AutoRotSpeed * Time::Delta();
         rooty += (0 - rooty) * PitchReturn;
-    } else if (dragging && manager) {
-        rootx += engine::Input::GetAxis("Mouse X") * manager->RotateSpeed;
-        rooty = std::clamp(rooty - engine::Input::GetAxis("Mouse Y") * manager->RotateSpeed, -PitchLimit, PitchLimit);
+    } else if ((dragging || fingerDragging) && manager) {
+        rootx += drag.x * manager->RotateSpeed;
+        rooty = std::clamp(rooty - drag.y * manager->RotateSpeed, -PitchLimit, PitchLimit);
     } else if (Customize) {
         // Opened end on, the parts would hide each other.
         const float side = std::round((rootx - 90.0f) / 180.0f) * 180.0f + 90.0f;
@@ -193,7 +206,7 @@ void kx_Customizer::Point() {
         pressed = pressed || touch.phase == engine::TouchPhase::Began;
     }
     Ref<kx_AttachButton> hovered;
-    if (!engine::Ui::IsPointerOverUi()) {
+    if (OffScreenWidgets(pointer)) {
         const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(pointer), PointerReach,
                                                   engine::LayerMask::Only(engine::Layers::Ui));
         if (hit) hovered = hit->object->GetComponent<kx_AttachButton>();

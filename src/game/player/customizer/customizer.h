@@ -77,7 +77,7 @@ private:
 
     bool loaded = false;
     /// The press that turns the model began off the screen's widgets.
-    bool dragging = false;
+    bool dragging = false, fingerDragging = false;
     /// The mount whose part is rising, and where its root stood.
     std::optional<int> changing;
     Vector3 changeStart{0};

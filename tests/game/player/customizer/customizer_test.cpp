@@ -204,6 +204,29 @@ TEST_F(CustomizerScene, TheButtonUnderThePointerGrowsAndAClickOpensItsListWhoseR
     EXPECT_FALSE(rows[2]->button->interactable);
 }
 
+TEST_F(CustomizerScene, ADragTurnsTheModelUnlessItStartsOnAPanel) {
+    const auto manager = OpenScene();
+    const auto rifle = manager->current;
+    manager->AutoRotate();
+    const auto drag = [&](Vector2 from) {
+        const float before = rifle->rootx;
+        InputQueue::MousePosition(from);
+        Step();
+        InputQueue::Key(engine::KeyCode::Mouse0, true);
+        Step();
+        for (int frame = 0; frame < 5; ++frame) {
+            InputQueue::MouseMove({20, 0});
+            Step();
+        }
+        InputQueue::Key(engine::KeyCode::Mouse0, false);
+        Step();
+        return rifle->rootx - before;
+    };
+    const Vector2 screen = engine::Camera::Main()->PixelSize();
+    EXPECT_GT(drag(screen * Vector2(0.5f, 0.3f)), 5.0f);
+    EXPECT_EQ(drag(engine::FindWidgetByText("Pistol").point), 0.0f) << "a press on the weapon list";
+}
+
 TEST_F(CustomizerScene, ANewPartRisesIntoItsMountAndANewCamouflageFlickersOn) {
     const auto manager = OpenScene();
     const auto rifle = manager->current;
