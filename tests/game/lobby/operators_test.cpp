@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "game/lobby/operators/operator_stats.h"
 #include "game/lobby/operators/player_selector.h"
 #include "game/lobby/operators/player_selector_lobby.h"
@@ -148,6 +149,18 @@ TEST_F(OperatorChoice, TheChosenCardFliesToTheMiddleForASecondAndAsksForTheSpawn
     EXPECT_EQ(selector->Info.Name, "Jackal");
     EXPECT_FALSE(selector->ContentUI->ActiveSelf());
     EXPECT_FALSE(card);
+}
+
+TEST_F(OperatorChoice, EveryCardOfAFreeForAllFitsOnTheScreen) {
+    const auto selector = Open(Team::All);
+    ASSERT_EQ(selector->cacheList.Count(), 6);
+    Step();
+    const float width = engine::Screen::Size().x;
+    for (const Ref<Object>& card : selector->cacheList) {
+        const engine::Rect rect = engine::RectTransform::Of(*card).ScreenRect();
+        EXPECT_GE(rect.x, 0.0f) << card->Name();
+        EXPECT_LE(rect.x + rect.width, width) << card->Name();
+    }
 }
 
 TEST_F(OperatorChoice, ACardInFlightWhenTheChoiceOpensForAnotherTeamSpawnsNobody) {

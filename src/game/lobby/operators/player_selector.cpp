@@ -1,6 +1,7 @@
 #include "game/lobby/operators/player_selector.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/layout.h"
 #include "game/core/match/game_manager.h"
 #include "game/core/menu/room_menu.h"
 #include "game/core/utility/utility_helper.h"
@@ -81,6 +82,21 @@ Ref<kx_PlayerSelector> kx_PlayerSelector::Instance() {
 void kx_PlayerSelector::OnCreate() {
     GameManager = kx_GameManager::Instance();
     RoomMenu = kx_RoomMenu::Instance();
+}
+
+void kx_PlayerSelector::OnFrame() {
+    // Each frame, as the screen may change its size while he chooses.
+    if (ContentUI->ActiveInHierarchy()) FitCards();
+}
+
+void kx_PlayerSelector::FitCards() const {
+    constexpr float SideMargin = 24.0f;
+    const auto row = ListPanel->GetComponent<engine::LayoutGroup>();
+    const auto& panel = engine::RectTransform::Of(*ContentUI);
+    if (!row) return;
+    const float wanted = row->PreferredWidth(), room = panel.LocalRect().width - 2.0f * SideMargin;
+    const float scale = wanted > room && wanted > 0.0f ? room / wanted : 1.0f;
+    if (ListPanel->LocalScale().x != scale) ListPanel->SetLocalScale(Vector3(scale, scale, 1.0f));
 }
 
 void kx_PlayerSelector::OpenSelection(Team team) {

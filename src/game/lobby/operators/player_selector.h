@@ -66,7 +66,9 @@ public:
 
 private:
     void OnCreate() override;
-    void SetLayout(bool automatic) const;
+    void OnFrame() override;
+    /// Shrinks the row of cards until it fits across the screen: a side may have many operators.
+    void FitCards() const;
 };
 
 }  // namespace KRTA::PlayerSelector
