@@ -1,6 +1,7 @@
 #include "game/lobby/loadout/class_customize.h"
 
 #include "engine/platform/preferences.h"
+#include "engine/ui/toggle.h"
 #include "game/core/settings/game_data.h"
 #include "game/player/loadouts/class_manager.h"
 #include "tests/support/world_test.h"
@@ -88,14 +89,20 @@ TEST_F(LoadoutEditor, AWeaponAboveThePlayersLevelIsLockedUnlessLevelsLockNothing
     kx_GameData::Instance()->LockWeaponsByLevel = true;
 }
 
-TEST_F(LoadoutEditor, PressingTheClassShownChangesNothing) {
+TEST_F(LoadoutEditor, PressingTheClassOrTheKitShownChangesNothing) {
     auto editor = OpenEditor();
     Preferences::DeleteKey("ClassID");
     editor->ChangeClass(PlayerClass::Assault);
     EXPECT_FALSE(Preferences::HasKey("ClassID"));
 
-    editor->ChangeKit(1);
+    const auto& kits = editor->UI.KitButtons;
+    ASSERT_EQ(kits.Count(), 2);
+    EXPECT_TRUE(kits[0]->isOn) << "the kit that he has";
+    kits[0]->OnSubmit();
+    EXPECT_FALSE(Shown("SaveLoadout"));
+    kits[1]->OnSubmit();
     EXPECT_TRUE(Shown("SaveLoadout"));
+    EXPECT_FALSE(kits[0]->isOn);
     EXPECT_EQ(kx_ClassManager::Instance()->ClassKit, 1);
 }
 

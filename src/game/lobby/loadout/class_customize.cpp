@@ -110,7 +110,8 @@ void kx_ClassCustomizationUI::Describe(engine::Type<kx_ClassCustomizationUI>& ty
         .Field("GunSelectPrefabs", &kx_ClassCustomizationUI::GunSelectPrefabs, engine::Required)
         .Field("PanelWeaponList", &kx_ClassCustomizationUI::PanelWeaponList, engine::Required)
         .Field("SaveButton", &kx_ClassCustomizationUI::SaveButton)
-        .Field("loadingUI", &kx_ClassCustomizationUI::loadingUI);
+        .Field("loadingUI", &kx_ClassCustomizationUI::loadingUI)
+        .Field("KitButtons", &kx_ClassCustomizationUI::KitButtons);
 }
 
 void kx_ClassCustomize::Describe(engine::Type<kx_ClassCustomize>& type) {
@@ -153,6 +154,9 @@ void kx_ClassCustomize::OnStart() {
     if (UI.ClassText) UI.ClassText->text = engine::ToUpper(engine::EnumName(m_Class) + " Class");
     TakeCurrentClass(ClassManager->m_Class);
     SelectClassButton();
+    // The kit that he has is shown chosen; choosing it again changes nothing.
+    if (UI.KitButtons.HasIndex(ClassManager->ClassKit) && UI.KitButtons[ClassManager->ClassKit])
+        UI.KitButtons[ClassManager->ClassKit]->SetOnWithoutNotify(true);
 }
 
 const ClassWeapons& kx_ClassCustomize::WeaponsOf(PlayerClass playerClass) const {

@@ -56,6 +56,8 @@ struct kx_ClassCustomizationUI {
     List<Ref<engine::RectTransform>> ClassButtons;
     Ref<engine::Text> ClassText;
     Ref<Object> GunSelectPrefabs, PanelWeaponList, SaveButton, loadingUI;
+    /// By the supply kit's id: the one on is the class store's.
+    List<Ref<engine::Toggle>> KitButtons;
 };
 
 /// The screen where the player picks a class, changes its four weapons and its supply kit, and saves them. It edits
