@@ -55,6 +55,7 @@ TEST(CustomizerJourney, TheSavedPartsAndCamouflageShowInFirstPersonAndToAnotherP
     EXPECT_TRUE(ShowsOnRifle(alpha, "Alpha", "Suppressor")) << "in first person";
     EXPECT_TRUE(ShowsOnRifle(alpha, "Alpha", "Reflex")) << "in first person";
     EXPECT_EQ(RifleFinish(alpha, "Alpha"), "weapons/camos/tiger") << "in first person";
+    alpha.Screenshot("customized_rifle_held");
 
     Client& bravo = room.Join("Bravo", "Team2");
     ASSERT_TRUE(room.WaitUntil([&] { return bravo.IsSpawned(); }));
@@ -65,7 +66,12 @@ TEST(CustomizerJourney, TheSavedPartsAndCamouflageShowInFirstPersonAndToAnotherP
     EXPECT_EQ(RifleFinish(bravo, "Alpha"), "weapons/camos/tiger");
     EXPECT_FALSE(ShowsOnRifle(bravo, "Bravo", "Suppressor")) << "his own rifle is bare";
     EXPECT_NE(RifleFinish(bravo, "Bravo"), "weapons/camos/tiger");
-    bravo.Face(alpha);
+    // Alpha looks along x, and Bravo stands off his right side, where the rifle is.
+    const Vector3 spot = alpha.Position();
+    alpha.Place(spot, 90);
+    bravo.Place(spot + Vector3(0.9f, 0, -2.4f), 0);
+    room.Wait(0.5);
+    bravo.Face(alpha, 0.3f);
     room.Wait(0.5);
     bravo.Screenshot("customized_rifle_seen");
 }

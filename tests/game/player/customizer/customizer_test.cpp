@@ -132,6 +132,13 @@ TEST_F(CustomizerScene, AWeaponAboveThePlayersLevelIsLocked) {
     EXPECT_EQ(sniper->LockedText->text, "REQUIRES LEVEL: 6");
     const auto pistol = engine::FindObject("WeaponChoices/Pistol")->GetComponent<kx_CustomizerInfoButton>();
     EXPECT_TRUE(pistol->button->interactable);
+
+    kx_GameData::Instance()->LockWeaponsByLevel = false;
+    OpenScene();
+    EXPECT_TRUE(
+        engine::FindObject("WeaponChoices/Sniper")->GetComponent<kx_CustomizerInfoButton>()->button->interactable)
+        << "without locking by level";
+    kx_GameData::Instance()->LockWeaponsByLevel = true;
     kx_GameData::Instance()->GetWeapon(4).LevelUnlock = 0;
 }
 
