@@ -117,5 +117,18 @@ TEST_F(GamePad, TheCursorChoosesTheOperatorAtTheSpawnAndGoesOnceHePlays) {
     EXPECT_FALSE(alpha.One("kx_GamePadPointer").Get<bool>("isActive")) << "no cursor while he plays";
 }
 
+TEST_F(GamePad, TheCursorPressesTheButtonsOnTheCustomizersWeapon) {
+    Client& alpha = room.Start("Alpha", {"--empty"});
+    alpha.Do("pad", {{"connect", "Gamepad"}});
+    alpha.Do("load", {{"scene", "Customizer"}});
+    room.Wait(1);
+    Press(alpha, {"object", "SeparateButton"});
+    room.Wait(1);
+    Press(alpha, {"object", "RifleStand/Body/Buttons/Optics"});
+    room.Wait(1);
+    Press(alpha, {"text", "Scope"});
+    EXPECT_EQ(alpha.One("kx_Customizer", {{"active", true}}).Get<std::vector<int>>("AttachmentsIDs")[1], 2);
+}
+
 }  // namespace
 }  // namespace journey

@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/settings/game_data.h"
 #include "game/player/customizer/customizer_manager.h"
+#include "game/player/input/game_pad_pointer.h"
 
 namespace {
 
@@ -204,6 +205,14 @@ void kx_Customizer::Point() {
     for (const engine::Touch& touch : engine::Input::Touches()) {
         pointer = touch.position;
         pressed = pressed || touch.phase == engine::TouchPhase::Began;
+    }
+    // The gamepad's menu cursor points for a player who has only a gamepad.
+    using KRTA::InputManager::kx_GamePadPointer, KRTA::InputManager::kx_GamePadPointerModule;
+    const auto cursor = kx_GamePadPointer::Instance();
+    const auto module = kx_GamePadPointerModule::Instance();
+    if (cursor && module && cursor->Self().ActiveInHierarchy()) {
+        pointer = cursor->Position();
+        pressed = pressed || engine::Input::GetKeyDown(module->submitButton);
     }
     Ref<kx_AttachButton> hovered;
     if (OffScreenWidgets(pointer)) {

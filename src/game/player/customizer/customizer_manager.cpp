@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "game/accounts/services/level_manager.h"
 #include "game/core/settings/game_data.h"
+#include "game/player/input/input.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ Ref<kx_CustomizerManager> kx_CustomizerManager::Instance() {
 }
 
 void kx_CustomizerManager::OnStart() {
+    // A player with only a gamepad gets the menu cursor here too.
+    kx_Input::SetUpScene();
     if (LoadingRect) LoadingRect->Self().SetActive(false);
     if (WarningAnim) WarningAnim->Self().SetActive(false);
     if (const auto camera = engine::Camera::Main()) framedFov = camera->fieldOfView;
