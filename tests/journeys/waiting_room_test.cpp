@@ -147,6 +147,8 @@ TEST(WaitingRoom, AGuestOfThePlainMenuMeetsOneOfTheGamesMenu) {
 
     ChangeSettings(alpha, {"MapStep/Next", "ModeStep/Next"});
     EXPECT_TRUE(bravo.WaitToSee("FREE FOR ALL"));
+    room.Wait(0.5);
+    EXPECT_TRUE(alpha.Shows("BOTS: ON")) << "the settings keep the bots that the room was made with";
     ChangeSettings(alpha, {"ModeStep/Previous"});
     for (Client* player : {&alpha, &bravo}) {
         EXPECT_TRUE(player->WaitToSee("TEAM DEATHMATCH"));

@@ -8,6 +8,7 @@
 #include "game/core/settings/option_keys.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/plain/room_info.h"
+#include "game/player/loadouts/class_manager.h"
 
 namespace {
 
@@ -80,11 +81,18 @@ TEST_F(PlainMenu, QualityAndFilteringAreSavedAndShownAgain) {
 }
 
 TEST_F(PlainMenu, TheChosenClassIsKeptAndItsButtonCannotBePressed) {
-    Screens().OnChangeClass(static_cast<int>(PlayerClass::Support));
-    EXPECT_EQ(kx_Extensions::GetSavePlayerClass(), PlayerClass::Support);
+    // The engineer is numbered differently by the buttons and by the stored class of the next spawn.
+    Screens().OnChangeClass(static_cast<int>(PlayerClass::Engineer));
+    EXPECT_EQ(kx_Extensions::GetSavePlayerClass(), PlayerClass::Engineer);
     const auto& buttons = Screens().ClassButtons;
     for (int id = 0; id < buttons.Count(); ++id)
-        EXPECT_EQ(buttons[id]->interactable, id != static_cast<int>(PlayerClass::Support)) << id;
+        EXPECT_EQ(buttons[id]->interactable, id != static_cast<int>(PlayerClass::Engineer)) << id;
+
+    const auto classes = kx_ClassManager::Instance();
+    EXPECT_EQ(classes->m_Class, PlayerClass::Engineer) << "the match spawns the class that the menu shows";
+    classes->m_Class = PlayerClass::Assault;
+    classes->GetID();
+    EXPECT_EQ(classes->m_Class, PlayerClass::Engineer) << "and it is still chosen at the next start";
 }
 
 TEST_F(PlainMenu, ANewLevelIsAnnouncedOnceAndTheLevelShownBesideTheName) {
@@ -97,7 +105,7 @@ TEST_F(PlainMenu, ANewLevelIsAnnouncedOnceAndTheLevelShownBesideTheName) {
     EXPECT_TRUE(Screens().m_LevelUI.Root->ActiveSelf());
     EXPECT_EQ(Screens().m_LevelUI.LevelNameText->text, ladder->GetLevel()->Name);
     EXPECT_FALSE(ladder->isNewLevel);
-    EXPECT_EQ(Screens().LevelText->text, engine::Format("LEVEL {0}", ladder->GetLevel()->LevelID + 1));
+    EXPECT_EQ(Screens().LevelText->text, engine::Format("LEVEL {0}", ladder->GetLevel()->Number()));
 
     Screens().HidePopUpWindow("new level");
     Screens().LoadSettings();

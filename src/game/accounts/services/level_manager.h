@@ -17,6 +17,9 @@ struct LevelInfo {
     int ScoreNeeded = 0;
     AssetRef<engine::Sprite> Icon;
     int LevelID = 0;
+
+    /// The number that players see, counted from one.
+    int Number() const { return LevelID + 1; }
 };
 
 /// The asset "LevelManager": the ladder that players climb by their account's total score.

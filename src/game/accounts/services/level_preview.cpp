@@ -52,8 +52,16 @@ void kx_LevelPreview::ShowList() {
     NextLevelImg->SetSprite(levels->GetNextLevel(score).Icon);
     ScoreText->text = engine::Format("{0} XP", score);
     ProgressSlider->value = levels->ProgressOf(score);
-    if (selectedLevel)
-        scrollRect->SetPosition(static_cast<float>(rows_.IndexOf(selectedLevel)) / static_cast<float>(rows_.Count()));
+    // The ladder opens at its start, with the reached level whole, and moves once the new rows are laid out just
+    // far enough to show the level to reach beside it.
+    scrollRect->SetPosition(0.0f);
+    reveal_.Stop();
+    if (selectedLevel) reveal_ = StartRoutine(RevealSelected());
+}
+
+engine::Routine kx_LevelPreview::RevealSelected() {
+    co_await engine::NextFrame();
+    if (selectedLevel) scrollRect->Reveal(engine::RectTransform::Of(*selectedLevel));
 }
 
 void kx_LevelPreviewUI::Describe(engine::Type<kx_LevelPreviewUI>& type) {

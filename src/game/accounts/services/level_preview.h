@@ -22,8 +22,10 @@ public:
 private:
     void OnCreate() override;
     void BuildRows();
+    engine::Routine RevealSelected();
 
     List<Ref<Object>> rows_;
+    engine::RoutineHandle reveal_;
 };
 
 /// One level in that list.

@@ -32,6 +32,7 @@ void kx_FriendListUI::Describe(engine::Type<kx_FriendListUI>& type) {
         .Field("Panel", &kx_FriendListUI::Panel, engine::Required)
         .Field("FriendsCountText", &kx_FriendListUI::FriendsCountText, engine::Required)
         .Field("LogText", &kx_FriendListUI::LogText, engine::Required)
+        .Field("EmptyNote", &kx_FriendListUI::EmptyNote)
         .Field("ConnectFriendsText", &kx_FriendListUI::ConnectFriendsText)
         .Field("ArrowImage", &kx_FriendListUI::ArrowImage)
         .Field("UpArrowSprite", &kx_FriendListUI::UpArrowSprite)
@@ -53,6 +54,7 @@ void kx_FriendListUI::OnCreate() {
 // Offline there is nobody to look up: the menu that was loaded offline shows no friends at all.
 void kx_FriendListUI::OnStart() {
     if (kx_GameData::Instance()->offlineMode) return Self().SetActive(false);
+    if (EmptyNote) EmptyNote->SetActive(cacheFriendsInfo.empty());
     UpdateFriendList(true);
     if (!Network::IsConnected()) Panel->SetActive(false);
 }
@@ -107,6 +109,7 @@ void kx_FriendListUI::UpdateCount(const std::vector<online::FriendInfo>& records
     OnlineCount = static_cast<int>(std::ranges::count_if(records, &online::FriendInfo::isOnline));
     const auto listed = std::ranges::count_if(records, [](const auto& record) { return !IsPlaceholder(record); });
     FriendsCountText->text = engine::Format("{0}/{1}", OnlineCount, listed);
+    if (EmptyNote) EmptyNote->SetActive(listed == 0);
 }
 
 bool kx_FriendListUI::hasThisFriend(const std::string& fname) const {

@@ -32,6 +32,8 @@ public:
 
     bool SortOnline = true;
     Ref<Object> FriendUIPrefab, PanelList, Panel;
+    /// Shown while nobody is listed.
+    Ref<Object> EmptyNote;
     Ref<engine::Text> FriendsCountText, LogText, ConnectFriendsText;
     Ref<engine::Image> ArrowImage;
     AssetRef<engine::Sprite> UpArrowSprite, BottomArrowSprite;

@@ -9,6 +9,7 @@
 #include "game/core/network/extensions.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/rooms/room_info_field.h"
+#include "game/player/loadouts/class_manager.h"
 
 using online::Network;
 
@@ -429,7 +430,7 @@ void kx_LobbyUIField::SetRememberMe(bool remember) {
 
 void kx_LobbyUIField::OnChangeClass(int classID) {
     ShowClass(classID);
-    kx_Extensions::SavePlayerClass(static_cast<PlayerClass>(classID));
+    kx_ClassManager::Choose(static_cast<PlayerClass>(classID));
 }
 
 void kx_LobbyUIField::ShowClass(int classID) {

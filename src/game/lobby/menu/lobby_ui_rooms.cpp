@@ -63,7 +63,7 @@ void kx_LobbyUIField::FullSetUp() {
     if (const LevelInfo* level = ladder->GetLevel()) {
         if (LevelIcon) LevelIcon->SetSprite(level->Icon);
         if (LevelText)
-            LevelText->text = engine::Format("{0} {1}", engine::ToUpper(Localized("level")), level->LevelID + 1);
+            LevelText->text = engine::Format("{0} {1}", engine::ToUpper(Localized("level")), level->Number());
     }
     FinishedSetup = true;
 }

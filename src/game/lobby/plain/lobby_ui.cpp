@@ -17,6 +17,7 @@
 #include "game/lobby/operators/player_selector_data.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/plain/room_info.h"
+#include "game/player/loadouts/class_manager.h"
 
 using online::Network;
 
@@ -222,7 +223,7 @@ void kx_LobbyUI::ShowLevel() {
     const LevelInfo* level = kx_LevelManager::Instance()->GetLevel();
     if (!level) return;
     if (LevelIcon) LevelIcon->SetSprite(level->Icon);
-    if (LevelText) LevelText->text = engine::Format("{0} {1}", engine::ToUpper(Localized("level")), level->LevelID + 1);
+    if (LevelText) LevelText->text = engine::Format("{0} {1}", engine::ToUpper(Localized("level")), level->Number());
 }
 
 void kx_LobbyUI::ShowNewLevel() {
@@ -240,7 +241,7 @@ void kx_LobbyUI::ShowNewLevel() {
 
 void kx_LobbyUI::OnChangeClass(int classID) {
     ShowClass(classID);
-    kx_Extensions::SavePlayerClass(static_cast<PlayerClass>(classID));
+    kx_ClassManager::Choose(static_cast<PlayerClass>(classID));
 }
 
 void kx_LobbyUI::ShowClass(int classID) {

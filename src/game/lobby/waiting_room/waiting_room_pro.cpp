@@ -78,8 +78,12 @@ void WaitingRoomPro::OpenRoomSettings() {
     PlayersText->text = engine::Format("{0} {1}", lobby.maxPlayers[lobby.players], kx_GameTexts::Players);
     TimeText->text = engine::ToString(lobby.RoomTime[lobby.r_Time] / 60) + " Minutes";
     GoalText->text = lobby.GetSelectedGoalFullName();
+    // The toggle shows the room's bots as they are, or applying another change would take them away.
     const auto lobbyUI = kx_LobbyUI::Instance();
-    if (lobbyUI && lobbyUI->WithBotsToggle) WithBotsToggle->SetOnWithoutNotify(lobbyUI->WithBotsToggle->isOn);
+    if (Network::InRoom())
+        WithBotsToggle->SetOnWithoutNotify(Network::CurrentRoom().Properties().Get(RoomKeys::WithBots, false));
+    else if (lobbyUI && lobbyUI->WithBotsToggle)
+        WithBotsToggle->SetOnWithoutNotify(lobbyUI->WithBotsToggle->isOn);
     ShowBotsToggle();
 }
 

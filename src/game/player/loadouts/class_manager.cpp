@@ -1,6 +1,7 @@
 #include "game/player/loadouts/class_manager.h"
 
 #include "engine/platform/preferences.h"
+#include "game/core/network/extensions.h"
 #include "game/player/weapons/gun/gun.h"
 #include "game/player/weapons/gun/gun_manager.h"
 
@@ -61,6 +62,12 @@ std::optional<PlayerClass> kx_ClassManager::ClassOfId(int id) {
 
 int kx_ClassManager::IdOfClass(PlayerClass playerClass) {
     return static_cast<int>(std::ranges::find(ClassesById, playerClass) - ClassesById);
+}
+
+void kx_ClassManager::Choose(PlayerClass playerClass) {
+    if (const auto manager = Instance()) manager->m_Class = playerClass;
+    Preferences::SetInt(ClassIdKey, IdOfClass(playerClass));
+    kx_Extensions::SavePlayerClass(playerClass);
 }
 
 void kx_ClassManager::GetID() {

@@ -45,6 +45,9 @@ public:
     /// Recon.
     static std::optional<PlayerClass> ClassOfId(int id);
     static int IdOfClass(PlayerClass playerClass);
+    /// Makes it the class of the next spawn, and keeps it on the device under both keys that the menus and the match
+    /// read, so that a choice made in one shows in the other.
+    static void Choose(PlayerClass playerClass);
 
     void Init() { GetID(); }
     /// Loads the class, the kit and the live loadouts again.
