@@ -13,12 +13,10 @@ protected:
         const std::string mode = GetParam();
         const bool rounds = mode == "ELIM" || mode == "DM";
         // A match in rounds lasts "rG" + 2 of them, each up to its clock, the start countdown and the pause after it.
-        return {{"rGm", mode},
-                {"rTr", rounds ? 30 : 40},
-                {"rG", rounds ? 0 : 50},
-                {"rFf", true},
-                {"rWb", mode == "TDM" || mode == "FFA"}};
+        return {{"rGm", mode}, {"rTr", rounds ? 30 : 40}, {"rG", rounds ? 0 : 50}, {"rFf", true}, {"rWb", WithBots()}};
     }
+
+    static bool WithBots() { return std::string(GetParam()) == "TDM" || std::string(GetParam()) == "FFA"; }
 };
 
 int Setting(const char* variable, int fallback) {
@@ -146,6 +144,10 @@ TEST_P(EveryMode, AHostilePeerCrashesNobody) {
         room.Wait(9);
         const Node report = hostile.Do("assault", {{"seed", Setting("KORVANE_SOAK_SEED", 4)}});
         EXPECT_GT(report["sent"].AsInt(), 500);
+        // With bots about, every component that takes remote calls is in the match.
+        if (WithBots()) {
+            EXPECT_EQ(engine::WriteJson(report["unreached"]), "[]");
+        }
         EXPECT_TRUE(report["inRoom"].AsBool()) << "the server cut the trial short";
         room.Wait(12);
         EXPECT_EQ(victim.Scene(), "Map_v3");

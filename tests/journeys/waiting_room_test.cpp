@@ -286,4 +286,23 @@ TEST(WaitingRoom, TheMasterKicksAPlayerWhoComesBackToTheList) {
     EXPECT_TRUE(bravo.WaitToSee("Lounge")) << "connected again, in the lobby";
 }
 
+TEST(WaitingRoom, AHostilePeerCrashesNobody) {
+    for (const bool hostileMaster : {false, true}) {
+        Journey room;
+        auto& alpha = EnterPlainMenu(room, "Alpha");
+        HostPlainRoom(alpha, "Lounge");
+        auto& bravo = EnterPlainMenu(room, "Bravo");
+        ASSERT_TRUE(bravo.WaitToSee("Lounge"));
+        bravo.ClickObject("JoinListedRoom");
+        ASSERT_TRUE(alpha.WaitToSee("Bravo"));
+        Client &hostile = hostileMaster ? alpha : bravo, &victim = hostileMaster ? bravo : alpha;
+        // Nonsense may end the call that carried it with an error, and the sender need not survive his own.
+        hostile.ExpectError("");
+        victim.ExpectError("");
+        EXPECT_TRUE(hostile.Do("assault")["inRoom"].AsBool()) << "the server cut the trial short";
+        room.Wait(5);
+        EXPECT_TRUE(victim.Shows("Alpha") && victim.Shows("Bravo")) << engine::Join(victim.Texts(), " | ");
+    }
+}
+
 }  // namespace

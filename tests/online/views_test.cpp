@@ -52,7 +52,8 @@ REGISTER_COMPONENT(ViewProbe);
 class Views : public support::NetworkTest {
 protected:
     Views() {
-        AddContent("templates/probe.yaml", "components: {ViewProbe: {model: {synchronize: true}}, NetworkView: {}}");
+        AddContent("templates/probe.yaml",
+                   "components: {ViewProbe: {model: {synchronize: true}}, NetworkView: {instantiable: true}}");
         AddContent("scenes/yard.yaml", R"(
 name: yard
 objects:
@@ -143,10 +144,11 @@ TEST_F(Views, CallsFromTheWrongSenderOrWithWrongArgumentsAreDropped) {
 
 TEST_F(Views, OnlyNetworkTemplatesAreInstantiated) {
     AddContent("templates/plain.yaml", "name: Plain");
+    AddContent("templates/manager.yaml", "components: {NetworkView: {}}");
     RawClient& host = rig.Join("Host");
     Join();
     int id = kHostsObject;
-    for (const char* name : {"plain", "../../etc/passwd", ""}) host.Send(support::Make(id++, name));
+    for (const char* name : {"plain", "manager", "../../etc/passwd", ""}) host.Send(support::Make(id++, name));
     rig.Step();
     EXPECT_THAT(engine::RootObjects(), IsEmpty());
     EXPECT_FALSE(Network::InstantiateRoomObject("probe", {}, {}));

@@ -1,6 +1,10 @@
+#include "engine/base/options.h"
 #include "game/core/network/property_keys.h"
+#include "online/realtime/client.h"
 #include "online/realtime/network_behaviour.h"
 #include "tests/pilot/pilot.h"
+#include "wire/view_id.h"
+#include "wire/view_states.h"
 
 namespace pilot {
 namespace {
@@ -28,6 +32,7 @@ public:
                    8,
                    99,
                    1001,
+                   wire::kViewIdsPerActor,
                    Largest,
                    -Largest - 1,
                    -1e30f,
@@ -60,7 +65,8 @@ public:
 
     Value Any() { return random_.Range(0, 8) == 0 ? Value(Table()) : Plain(); }
 
-    Value Fitting(bool (*fits)(const Value&)) {
+    template <class Fits>
+    Value Fitting(const Fits& fits) {
         Value value = Any();
         for (int attempt = 0; attempt < 500 && !fits(value); ++attempt) value = Any();
         return value;
@@ -78,6 +84,20 @@ public:
         }
         return table;
     }
+
+    /// Mostly a value of the same kind, sometimes any at all.
+    Value Like(const Value& original) {
+        if (random_.Range(0, 4) == 0) return Any();
+        return Fitting([&](const Value& value) { return value.GetKind() == original.GetKind(); });
+    }
+
+    wire::Array Several() {
+        wire::Array values(random_.Range(0, 4));
+        for (Value& value : values) value = Any();
+        return values;
+    }
+
+    int Range(int from, int to) { return random_.Range(from, to); }
 
     /// Keeps below the server's rate limit.
     void Sent() {
@@ -116,15 +136,110 @@ void AssaultCalls(Ref<online::NetworkView> view, const engine::TypeInfo& type, M
     }
 }
 
-/// Sends the others every remote call of every view, and every custom event, with missing, wrongly typed and
-/// out-of-range arguments; then spoils the sender's own properties.
+/// The templates that anybody may make on the network: every template file whose root has a NetworkView.
+List<std::string> NetworkTemplates() {
+    List<std::string> names;
+    const std::filesystem::path folder = engine::InstallFolder() / "assets" / "templates";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".yaml") continue;
+        const std::string name = entry.path().lexically_relative(folder).replace_extension().string();
+        try {
+            const Ref<engine::Object> original = engine::FindTemplate(name);
+            if (original && original->GetComponent<online::NetworkView>()) names.Add(name);
+        } catch (const std::exception&) {
+            // A piece that only makes sense inside the template that uses it.
+        }
+    }
+    return names;
+}
+
+/// Objects made from every network template with nonsense in their data, place and view ids.
+void AssaultInstantiations(Mischief& mischief) {
+    const int actor = Network::LocalPlayer().ActorNumber();
+    int next = wire::kPlayerObjectIds.First(actor) + wire::kPlayerObjectIds.count / 2;
+    for (const std::string& name : NetworkTemplates()) {
+        const int views =
+            engine::FindTemplate(name)->GetComponentsInChildren<online::NetworkView>(engine::Inactive::Include).Count();
+        for (int attempt = 0; attempt < Attempts; ++attempt) {
+            wire::Instantiation made{
+                .templateName = name,
+                .position = mischief.Fitting([](const Value& v) { return v.Is<Vector3>(); }).As<Vector3>(),
+                .rotation = mischief.Fitting([](const Value& v) { return v.Is<Quaternion>(); }).As<Quaternion>(),
+                .data = mischief.Several()};
+            // Now and then the ids of views that exist already, of the room's range, or one too few.
+            const int first = attempt == 1 ? wire::kRoomObjectIds.First(actor) : attempt == 2 ? 1 : next;
+            for (int view = 0; view < views - (attempt == 3); ++view) made.views.push_back(first + view);
+            if (first == next) next += views;
+            online::Client::Get().SendToRoom(wire::Raise{made});
+            mischief.Sent();
+        }
+    }
+}
+
+/// States with values of the right kinds but any size, and of wrong kinds, for the sender's own views.
+void AssaultStates(Mischief& mischief) {
+    for (const Ref<online::NetworkView>& view : engine::FindAll<online::NetworkView>()) {
+        if (!view || !view->IsMine() || view->ViewId() == 0) continue;
+        online::StateStream stream;
+        for (const auto& observer : view->GetComponents<online::StateObserver>())
+            observer->OnSerializeView(stream, {Network::LocalPlayer(), Network::IsMasterClient(), Network::Time()});
+        for (int attempt = 0; attempt < 4 * Attempts && view; ++attempt) {
+            wire::Array values = stream.Values();
+            for (Value& value : values) value = mischief.Like(value);
+            if (attempt % 4 == 1) values.resize(mischief.Range(0, values.size() + 1));
+            wire::Bytes batch;
+            wire::AppendViewState(batch, view->ViewId(), wire::PackState(values));
+            online::Client::Get().SendToRoom(wire::States{.packed = batch}, wire::Delivery::Latest);
+            mischief.Sent();
+        }
+    }
+}
+
+/// Destroys and takes over every view, which the service and the owners must refuse, and spoils the room's properties
+/// and the sender's name. A master may rightly destroy the room's objects, so he only takes them over.
+void AssaultRoom(Mischief& mischief) {
+    online::Client& client = online::Client::Get();
+    for (const Ref<online::NetworkView>& view : engine::FindAll<online::NetworkView>(engine::Inactive::Include)) {
+        if (!view || view->IsMine() || view->ViewId() == 0) continue;
+        if (!Network::IsMasterClient()) client.SendToRoom(wire::Raise{wire::Destruction{view->ViewId()}});
+        client.SendToRoom(wire::Raise{wire::Takeover{view->ViewId()}});
+        mischief.Sent();
+    }
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        for (const char* key :
+             {RoomKeys::RoundTime,   RoomKeys::Mode,       RoomKeys::Scene,      RoomKeys::Style,
+              RoomKeys::AutoTeam,    RoomKeys::MapName,    RoomKeys::Goal,       RoomKeys::FriendlyFire,
+              RoomKeys::MaxPing,     RoomKeys::Password,   RoomKeys::WithBots,   RoomKeys::AutoFire,
+              RoomKeys::SnipersOnly, RoomKeys::ServerMode, RoomKeys::ModId,      RoomKeys::TimeState,
+              RoomKeys::StartTime,   RoomKeys::Team1Score, RoomKeys::Team2Score, RoomKeys::RoundsPlayed}) {
+            client.SendToRoom(wire::SetProperties{wire::kRoomItself, {{key, mischief.Any()}}});
+            client.SendToRoom(wire::AddToProperty{wire::kRoomItself, key, mischief.Range(-99, 99)});
+            mischief.Sent();
+        }
+        client.SendToRoom(wire::SetNickName{
+            0, mischief.Fitting([](const Value& v) { return v.Is<std::string>(); }).As<std::string>()});
+        client.SendToRoom(wire::RemoveBufferedCalls{mischief.Any().Get<int>()});
+        mischief.Sent();
+    }
+    client.SendToRoom(wire::SetNickName{0, Network::NickName()});
+}
+
+/// Sends the others every remote call of every view, every custom event and every other action of the room, with
+/// missing, wrongly typed and out-of-range arguments; then spoils the sender's own properties.
 Answer Assault(const Node& request) {
     Mischief mischief(Option(request, "seed", 1));
+    std::set<std::string> reached;
     for (const auto& component : engine::FindAll<engine::Component>(engine::Inactive::Include)) {
         if (!component || !component->Description() || component->Description()->calls.empty()) continue;
+        reached.insert(component->Description()->name);
         AssaultCalls(component->GetComponent<online::NetworkView>(), *component->Description(), mischief);
     }
-    for (const int code : {101, 102, 103, 105, 106, 107, 108, 120, 121, 122, 123, 124, 190}) {
+    List<std::string> unreached;
+    for (const engine::TypeInfo* type : engine::TypeInfo::All()) {
+        if (!type->calls.empty() && !reached.contains(type->name)) unreached.Add(type->name);
+    }
+    // The game's codes, and some of nobody's.
+    for (const int code : {0, 101, 102, 103, 104, 105, 106, 107, 108, 120, 121, 122, 123, 124, 190, 255}) {
         // A master may rightly throw the others out, which would end the trial.
         if (code == EventCodes::Kick && Network::IsMasterClient()) continue;
         for (int attempt = 0; attempt < 4 * Attempts; ++attempt) {
@@ -133,6 +248,9 @@ Answer Assault(const Node& request) {
             mischief.Sent();
         }
     }
+    AssaultInstantiations(mischief);
+    AssaultStates(mischief);
+    AssaultRoom(mischief);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         for (const char* key : {PlayerKeys::Team, PlayerKeys::Kills, PlayerKeys::Deaths, PlayerKeys::Score,
                                 PlayerKeys::UserRole, PlayerKeys::TotalScore}) {
@@ -140,7 +258,10 @@ Answer Assault(const Node& request) {
             mischief.Sent();
         }
     }
-    return {{"sent", engine::Write(mischief.SentCount())}, {"inRoom", engine::Write(Network::InRoom())}};
+    // The calls of components that this scene lacks could not be tried.
+    return {{"sent", engine::Write(mischief.SentCount())},
+            {"inRoom", engine::Write(Network::InRoom())},
+            {"unreached", engine::Write(unreached)}};
 }
 
 const bool registered = Register("assault", Assault);

@@ -89,8 +89,9 @@ public:
 
     static bool RaiseEvent(std::uint8_t code, wire::Value content, const EventOptions& options = {});
 
-    /// Makes the template, whose root must have a NetworkView, on every client, also those who join later. `data` is
-    /// there before the copy's first hook. None, with an error in the log, outside a room or for an unknown template.
+    /// Makes the template, whose root must have an instantiable NetworkView, on every client, also those who join
+    /// later. `data` is there before the copy's first hook. None, with an error in the log, outside a room or for an
+    /// unknown template.
     static engine::Ref<engine::Object> Instantiate(std::string_view templateName, const engine::Vector3& position,
                                                    const engine::Quaternion& rotation, wire::Array data = {});
     /// The same for an object that belongs to whoever is master. Only the master may call it.

@@ -17,6 +17,7 @@ void RunHere(NetworkView& view, std::string_view name, const wire::Array& argume
 
 void NetworkView::Describe(engine::Type<NetworkView>& type) {
     type.Field("allocated", &NetworkView::allocated)
+        .Field("instantiable", &NetworkView::instantiable)
         .Field("ownership", &NetworkView::ownership)
         .Field("viewId", &NetworkView::viewId_, engine::Transient);
 }

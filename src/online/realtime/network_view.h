@@ -22,6 +22,9 @@ public:
 
     /// The view keeps id 0 until `Network::AllocateRoomViewId` or `SetViewId` gives it one.
     bool allocated = false;
+    /// On the root of a template that `Network::Instantiate` may copy. Anyone may ask every client to copy such a
+    /// template, so managers that a scene places must not say so.
+    bool instantiable = false;
     OwnershipTransfer ownership = OwnershipTransfer::Fixed;
 
     int ViewId() const;

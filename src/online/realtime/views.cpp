@@ -20,7 +20,8 @@ engine::List<Ref<NetworkView>> ViewsIn(const Object& object) {
 
 Ref<Object> FindNetworkTemplate(const std::string& name) {
     const Ref<Object> original = engine::FindTemplate(name);
-    return original && original->GetComponent<NetworkView>() ? original : nullptr;
+    const Ref<NetworkView> view = original ? original->GetComponent<NetworkView>() : nullptr;
+    return view && view->instantiable ? original : nullptr;
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ Ref<Object> Views::Instantiate(wire::Instantiation instantiation, bool forRoom) 
         return nullptr;
     };
     const Ref<Object> original = FindNetworkTemplate(instantiation.templateName);
-    if (!original) return refuse("there is no such template with a NetworkView on its root");
+    if (!original) return refuse("there is no such template with an instantiable NetworkView on its root");
     if (!client.InRoom()) return refuse("the client is not in a room");
     if (forRoom && !client.LocalPlayer().IsMasterClient()) return refuse("only the master makes room objects");
 
