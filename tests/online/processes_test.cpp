@@ -65,7 +65,8 @@ public:
 
         engine::Options() = {.dataFolder = folder_.Path()};
         engine::World world;
-        engine::Library::Get().AddText("templates/story.yaml", "components: {NetworkView: {instantiable: true}, StoryObject: {}}");
+        engine::Library::Get().AddText("templates/story.yaml",
+                                       "components: {NetworkView: {instantiable: true}, StoryObject: {}}");
         support::CallbackLog log;
         log.onLine = [](const std::string& line) { story.push_back(line); };
         for (std::string command; !(command = Read()).empty(); Write(Obey(command, name))) {
