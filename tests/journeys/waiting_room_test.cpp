@@ -43,6 +43,17 @@ void HostPlainRoom(Client& host, const std::string& name, const std::vector<std:
     EXPECT_TRUE(host.WaitToSee("WAITING ROOM"));
 }
 
+/// Alpha hosts "Lounge" and Bravo joins it from the list.
+std::pair<Client&, Client&> GatherInLounge(Journey& room) {
+    Client& alpha = EnterPlainMenu(room, "Alpha");
+    HostPlainRoom(alpha, "Lounge");
+    Client& bravo = EnterPlainMenu(room, "Bravo");
+    EXPECT_TRUE(bravo.WaitToSee("Lounge"));
+    bravo.ClickObject("JoinListedRoom");
+    EXPECT_TRUE(alpha.WaitToSee("Bravo"));
+    return {alpha, bravo};
+}
+
 /// The master sets the map and the mode from the waiting room's settings.
 void ChangeSettings(Client& master, const std::vector<std::string>& steps) {
     master.ClickObject("RoomSettings");
@@ -272,12 +283,7 @@ TEST(WaitingRoom, ASecondMatchFromTheWaitingRoomGoesAsTheFirst) {
 
 TEST(WaitingRoom, TheMasterKicksAPlayerWhoComesBackToTheList) {
     Journey room;
-    auto& alpha = EnterPlainMenu(room, "Alpha");
-    HostPlainRoom(alpha, "Lounge");
-    auto& bravo = EnterPlainMenu(room, "Bravo");
-    ASSERT_TRUE(bravo.WaitToSee("Lounge"));
-    bravo.ClickObject("JoinListedRoom");
-    ASSERT_TRUE(alpha.WaitToSee("Bravo"));
+    auto [alpha, bravo] = GatherInLounge(room);
     EXPECT_THROW(bravo.ClickObject("Kick"), std::exception) << "only the master kicks";
     alpha.ClickObject("Kick");
     EXPECT_TRUE(alpha.WaitToSee("1 PLAYERS (6 MAX)"));
@@ -289,12 +295,7 @@ TEST(WaitingRoom, TheMasterKicksAPlayerWhoComesBackToTheList) {
 TEST(WaitingRoom, AHostilePeerCrashesNobody) {
     for (const bool hostileMaster : {false, true}) {
         Journey room;
-        auto& alpha = EnterPlainMenu(room, "Alpha");
-        HostPlainRoom(alpha, "Lounge");
-        auto& bravo = EnterPlainMenu(room, "Bravo");
-        ASSERT_TRUE(bravo.WaitToSee("Lounge"));
-        bravo.ClickObject("JoinListedRoom");
-        ASSERT_TRUE(alpha.WaitToSee("Bravo"));
+        auto [alpha, bravo] = GatherInLounge(room);
         Client &hostile = hostileMaster ? alpha : bravo, &victim = hostileMaster ? bravo : alpha;
         // Nonsense may end the call that carried it with an error, and the sender need not survive his own.
         hostile.ExpectError("");
