@@ -122,6 +122,31 @@ TEST_F(Touching, TheOtherButtonsJumpCrouchThrowAKitOpenTheChatAndPause) {
     EXPECT_TRUE(room.WaitUntil([&] { return !alpha.All("kx_TouchHelper", {{"active", true}}).empty(); }, 2));
 }
 
+TEST_F(Touching, NoControlShowsWhileHeChoosesTheOperatorOfANewTeamAndTheyComeBackWithHim) {
+    Client& alpha = room.Start("Alpha", {"--empty", "--touch"});
+    alpha.Do("set", {{"asset", "GameData"}, {"field", "lobbyJoinMethod"}, {"value", "DirectToMap"}});
+    alpha.Do("set", {{"asset", "PlayerSelector"}, {"field", "PlayerSelectorMode"}, {"value", "InMatch"}});
+    alpha.Join("None", ProvingGround({{"rGm", "TDM"}}));
+    room.Wait(2.5);
+    alpha.ClickObject("JoinTeam1");
+    alpha.ClickObject("Frost");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 5));
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    const auto controlsShow = [&] { return alpha.One("Canvas", {{"object", "MobileControls"}}).Get<bool>("enabled"); };
+    EXPECT_TRUE(controlsShow());
+
+    Tap(alpha, "Pause");
+    alpha.Click("Scoreboard");
+    alpha.Click("Change team");
+    alpha.ClickObject("SwitchToTeam2");
+    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR OPERATOR"));
+    EXPECT_FALSE(controlsShow()) << "there is no body for them to move";
+    alpha.ClickObject("Shade");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 5));
+    room.Wait(0.5);
+    EXPECT_TRUE(controlsShow());
+}
+
 TEST_F(Touching, AFingerThatBeganOnAButtonNeverTurnsTheViewAndTheFirstLookFingerKeepsIt) {
     Client& alpha = room.Start("Alpha", {"--empty", "--touch"});
     alpha.Join("Team1", ProvingGround());

@@ -6,6 +6,7 @@
 #include "game/core/hud/ui_references.h"
 #include "game/lobby/chat/chat_room.h"
 #include "game/player/input/input.h"
+#include "game/player/object/player_references.h"
 
 using KRTA::Mobile::FPSMobileButton;
 
@@ -51,8 +52,9 @@ void kx_TouchHelper::OnDestroy() {
 }
 
 void kx_TouchHelper::OnFrame() {
-    // The player may switch between the mouse and the on-screen controls at any time.
-    if (m_Canvas) m_Canvas->SetEnabled(wanted_ && !kx_Input::UsesBindings());
+    // The player may switch between the mouse and the on-screen controls at any time. Without a body, as while he
+    // chooses the operator for a new team, there is nothing for them to move.
+    if (m_Canvas) m_Canvas->SetEnabled(wanted_ && !kx_Input::UsesBindings() && kx_PlayerReferences::LocalPlayer());
 }
 
 void kx_TouchHelper::Show(bool show) {
