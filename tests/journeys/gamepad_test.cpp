@@ -102,7 +102,7 @@ TEST_F(GamePad, TheCursorWorksTheMenusAndAMatchIsPlayedAndLeft) {
     EXPECT_TRUE(alpha.WaitToSee("ROOMS"));
 }
 
-TEST_F(GamePad, TheCursorChoosesTheOperatorAtTheSpawnAndGoesOnceHePlays) {
+TEST_F(GamePad, TheCursorChoosesTheOperatorAtEachSpawnIntoATeamAndGoesOnceHePlays) {
     Client& alpha = room.Start("Alpha", {"--empty"});
     alpha.Do("pad", {{"connect", "Gamepad"}});
     alpha.Do("set", {{"asset", "GameData"}, {"field", "lobbyJoinMethod"}, {"value", "DirectToMap"}});
@@ -115,6 +115,17 @@ TEST_F(GamePad, TheCursorChoosesTheOperatorAtTheSpawnAndGoesOnceHePlays) {
     Press(alpha, {"object", "Frost"});
     ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 5));
     EXPECT_FALSE(alpha.One("kx_GamePadPointer").Get<bool>("isActive")) << "no cursor while he plays";
+
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    Button(alpha, ButtonStart);
+    Press(alpha, {"text", "Scoreboard"});
+    Press(alpha, {"text", "Change team"});
+    Press(alpha, {"object", "SwitchToTeam2"});
+    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR OPERATOR"));
+    EXPECT_TRUE(alpha.One("kx_GamePadPointer").Get<bool>("isActive")) << "the new team's operators are chosen too";
+    Press(alpha, {"object", "Jackal"});
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 5));
+    EXPECT_FALSE(alpha.One("kx_GamePadPointer").Get<bool>("isActive"));
 }
 
 TEST_F(GamePad, TheCursorPressesTheButtonsOnTheCustomizersWeapon) {
