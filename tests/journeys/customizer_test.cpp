@@ -27,8 +27,14 @@ std::string RifleFinish(Client& viewer, const std::string& player) {
 TEST(CustomizerJourney, TheSavedPartsAndCamouflageShowInFirstPersonAndToAnotherPlayerWhoCameLater) {
     Journey room;
     Client& alpha = room.Start("Alpha");
+    room.Wait(2);
+    alpha.ClickObject("Guest");
+    ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
+    alpha.Fill("NameInput", "Alpha");
+    alpha.ClickObject("ConfirmName");
     room.Wait(1);
-    alpha.Do("load", {{"scene", "Customizer"}});
+    alpha.ClickObject("ToWeaponCustomizer");
+    ASSERT_TRUE(alpha.WaitForScene("Customizer"));
     room.Wait(1);
     // The parts are chosen on the opened weapon, through the buttons on its mounts.
     alpha.ClickObject("SeparateButton");
