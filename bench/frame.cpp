@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <numeric>
 #include <vector>
 
@@ -22,15 +23,24 @@ constexpr int Places = 10;
 constexpr double PlaySeconds = 20;
 constexpr double LoadPatienceSeconds = 60;
 
+/// What all threads of this process, the rasteriser's among them, have spent.
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Figures {
-    double firstFrameSeconds = 0, meanMs = 0, maxMs = 0, p99Ms = 0, rssMb = 0;
+    double firstFrameSeconds = 0, spawnSeconds = 0, meanMs = 0, maxMs = 0, p99Ms = 0, cpuMs = 0, rssMb = 0;
+    int draws = 0, triangles = 0;
     int frames = 0, quality = 0;
     bool shadows = false;
     bool reached = false;
 };
 
 /// One run of the game as the player would start it, at 1280x720 and at the clock's pace. `quality` is the level that
-/// the player chose, or -1 for what a first run picks.
+/// the player chose, or -1 for what a first run picks. The first frame of the match shows the map from above; the
+/// player spawns into it a moment later, and his frames are the ones timed.
 Figures Play(int quality) {
     const auto started = Clock::now();
     const bench::ScratchFolder folder;
@@ -60,23 +70,31 @@ Figures Play(int quality) {
         previous = start;
         return Seconds(Clock::now() - start).count();
     };
-    while (Seconds(Clock::now() - started).count() < LoadPatienceSeconds) {
+    const auto elapsed = [&] { return Seconds(Clock::now() - started).count(); };
+    while (elapsed() < LoadPatienceSeconds) {
+        // A step that begins with the match's scene in place draws it.
+        const bool matchLoaded = engine::SceneName() == map && kx_GameManager::Instance();
         Frame();
+        if (matchLoaded && figures.firstFrameSeconds == 0) figures.firstFrameSeconds = elapsed();
         // The frame in which the local player first stands on the map is the first that he plays.
-        if (engine::SceneName() == map && kx_GameManager::Joined) {
+        if (matchLoaded && kx_GameManager::Joined) {
             figures.reached = true;
             break;
         }
     }
-    figures.firstFrameSeconds = Seconds(Clock::now() - started).count();
+    figures.spawnSeconds = elapsed();
     figures.quality = engine::Graphics::QualityLevel();
     figures.shadows = engine::Graphics::Settings().shadows != engine::ShadowType::None;
     if (!figures.reached) return figures;
 
     std::vector<double> spent;
+    const double processorBefore = ProcessorMilliseconds();
     for (const auto playStart = Clock::now(); Seconds(Clock::now() - playStart).count() < PlaySeconds;) {
         spent.push_back(Frame() * 1000);
     }
+    figures.cpuMs = (ProcessorMilliseconds() - processorBefore) / static_cast<double>(spent.size());
+    figures.draws = engine::Graphics::LastFrame().draws;
+    figures.triangles = engine::Graphics::LastFrame().triangles;
     figures.frames = static_cast<int>(spent.size());
     figures.meanMs = std::accumulate(spent.begin(), spent.end(), 0.0) / static_cast<double>(spent.size());
     figures.maxMs = *std::ranges::max_element(spent);
@@ -95,9 +113,13 @@ bool Report(const std::string& prefix, int quality) {
     if (!figures.shadows) fmt::print(stderr, "{}the sun cast no shadows\n", prefix);
     bench::Print(prefix + "quality_level", figures.quality);
     bench::Print(prefix + "first_frame_s", figures.firstFrameSeconds);
+    bench::Print(prefix + "spawn_s", figures.spawnSeconds);
     bench::Print(prefix + "frame_mean_ms", figures.meanMs);
     bench::Print(prefix + "frame_p99_ms", figures.p99Ms);
     bench::Print(prefix + "frame_max_ms", figures.maxMs);
+    bench::Print(prefix + "frame_processor_ms", figures.cpuMs);
+    bench::Print(prefix + "draws", figures.draws);
+    bench::Print(prefix + "triangles", figures.triangles);
     bench::Print(prefix + "rss_mb", figures.rssMb);
     return true;
 }

@@ -71,7 +71,11 @@ int RecommendedQualityLevel() {
 }
 
 GraphicsSettings Preset(int level) {
+    // Without a GPU the lowest level is the one played, and the cost of a frame follows its pixels: at this scale the
+    // picture has half of them, and the interface keeps all of its own.
+    constexpr float kLowRenderScale = 0.7f;
     GraphicsSettings settings;
+    if (level == Low) settings.renderScale = kLowRenderScale;
     if (level >= Medium) {
         settings.antialiasing = true;
         settings.anisotropicFiltering = 1;
