@@ -121,7 +121,9 @@ void kx_Customizer::OnGui() {
         // A name stands on the side of its button that faces the middle of the screen, clear of the panels.
         const bool onLeft = point.x > static_cast<float>(engine::Screen::Width()) / 2;
         look.align = onLeft ? engine::Alignment::Right : engine::Alignment::Left;
-        const float width = NameWidth * scale, gap = NameGap * scale;
+        const float width = NameWidth * scale;
+        // A grown button pushes its name out with it.
+        const float gap = NameGap * scale * button->Self().LocalScale().x / std::max(1e-4f, button->DefaultScale.x);
         const float left = onLeft ? point.x - gap - width : point.x + gap;
         const float top = static_cast<float>(engine::Screen::Height()) - point.y - NameHeight * scale / 2;
         engine::Gui::Label({left, top, width, NameHeight * scale}, name,
