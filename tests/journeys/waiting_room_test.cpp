@@ -171,6 +171,27 @@ TEST(WaitingRoom, AGuestOfThePlainMenuMeetsOneOfTheGamesMenu) {
     ExpectMatch(room, alpha, bravo);
 }
 
+TEST(WaitingRoom, InARoundModeEveryoneStartsTheFirstRoundPlayingAndNotWaitingForTheNext) {
+    Journey room;
+    auto& alpha = EnterPlainMenu(room, "Alpha");
+    HostPlainRoom(alpha, "Lounge", {"ModeChoice/Next", "ModeChoice/Next", "ModeChoice/Next", "ModeChoice/Next"});
+    ASSERT_TRUE(alpha.WaitToSee("ELIMINATION"));
+    auto& bravo = EnterPlainMenu(room, "Bravo");
+    ASSERT_TRUE(bravo.WaitToSee("Lounge"));
+    bravo.ClickObject("JoinListedRoom");
+    ASSERT_TRUE(alpha.WaitToSee("Bravo"));
+    room.Wait(1);
+
+    alpha.Click("START");
+    ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned() && bravo.IsSpawned(); }, 20));
+    // Past the moment when each, having come with his team, would spawn on his own.
+    room.Wait(3);
+    for (Client* player : {&alpha, &bravo}) {
+        EXPECT_TRUE(player->IsSpawned());
+        EXPECT_FALSE(player->Shows("YOU PLAY FROM THE NEXT ROUND")) << player->Name();
+    }
+}
+
 TEST(WaitingRoom, ANewMasterStartsALeaverIsBackInTheListAndALateComerGoesStraightToTheMatch) {
     Journey room;
     auto& alpha = EnterPlainMenu(room, "Alpha");

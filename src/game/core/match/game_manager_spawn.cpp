@@ -113,7 +113,8 @@ void kx_GameManager::SpawnPlayerWithCurrentTeam() {
     if (GameFinish) return;
     // His team is settled, which takes the HUD out of its opening state.
     kx_UIReferences::Instance()->AutoTeam(false);
-    SpawnOrWaitForRound(kx_Extensions::GetPlayerTeam(Network::LocalPlayer()));
+    // A round that began while the map loaded has spawned him already; he does not wait for the next one.
+    if (!LocalPlayer) SpawnOrWaitForRound(kx_Extensions::GetPlayerTeam(Network::LocalPlayer()));
     kx_RoomMenu::Instance()->OnAutoTeam();
 }
 

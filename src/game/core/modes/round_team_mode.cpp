@@ -45,8 +45,13 @@ bool RoundTeamMode::SetUp(GameMode mode, const Ref<Object>& content) {
     NumberOfRounds = played > 0 ? goal : goal + 1;
     originalGoal_ = played > 0 ? goal + played - 1 : goal;
 
+    // After every create of the map: a round that starts at once spawns everybody, and the map's spawn points are
+    // only there once their own objects have been created.
     const auto* info = kx_Extensions::GetModeInfo(mode);
-    manager->WaitForPlayers(info ? info->RequiredPlayersToStart : 2);
+    const int required = info ? info->RequiredPlayersToStart : 2;
+    Invoke("WaitForPlayers", 0.0f, [required] {
+        if (const auto manager = kx_GameManager::Instance()) manager->WaitForPlayers(required);
+    });
     return true;
 }
 
