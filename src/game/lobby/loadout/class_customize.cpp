@@ -111,6 +111,7 @@ void kx_ClassCustomizationUI::Describe(engine::Type<kx_ClassCustomizationUI>& ty
         .Field("PanelWeaponList", &kx_ClassCustomizationUI::PanelWeaponList, engine::Required)
         .Field("SaveButton", &kx_ClassCustomizationUI::SaveButton)
         .Field("loadingUI", &kx_ClassCustomizationUI::loadingUI)
+        .Field("ListHint", &kx_ClassCustomizationUI::ListHint)
         .Field("KitButtons", &kx_ClassCustomizationUI::KitButtons);
 }
 
@@ -245,6 +246,7 @@ bool kx_ClassCustomize::isAllowedWeapon(const kx_GunInfo& weapon, int slot) cons
 void kx_ClassCustomize::CleanList() {
     for (const Ref<Object>& row : rows) engine::Destroy(row);
     rows.clear();
+    if (UI.ListHint) UI.ListHint->SetActive(true);
 }
 
 void kx_ClassCustomize::ShowList(int slot) {
@@ -258,6 +260,7 @@ void kx_ClassCustomize::ShowList(int slot) {
         if (const auto info = row->GetComponent<kx_ClassInfoUI>()) info->GetInfo(weapon, CurrentSlot, index);
         rows.Add(row);
     }
+    if (UI.ListHint) UI.ListHint->SetActive(rows.empty());
 }
 
 void kx_ClassCustomize::ChangeSlotClass(int id, int, int listid) {

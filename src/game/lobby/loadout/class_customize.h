@@ -56,6 +56,8 @@ struct kx_ClassCustomizationUI {
     List<Ref<engine::RectTransform>> ClassButtons;
     Ref<engine::Text> ClassText;
     Ref<Object> GunSelectPrefabs, PanelWeaponList, SaveButton, loadingUI;
+    /// Says how to fill the list while it is empty.
+    Ref<Object> ListHint;
     /// By the supply kit's id: the one on is the class store's.
     List<Ref<engine::Toggle>> KitButtons;
 };
