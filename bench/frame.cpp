@@ -43,6 +43,8 @@ struct Figures {
 /// player spawns into it a moment later, and his frames are the ones timed.
 Figures Play(int quality) {
     const auto started = Clock::now();
+    // A first run finds none of the rasteriser's programs compiled on the disk.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     const bench::ScratchFolder folder;
     engine::Options() = {.window = true,
                          .stepped = false,

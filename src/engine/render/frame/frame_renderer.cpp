@@ -77,7 +77,9 @@ void FrameRenderer::Build(const GraphicsSettings& settings, const DetailLevel& d
                       [](const Camera* camera) { return std::pair(camera->depth, camera->InstanceId()); });
     stage_.Clear();
     if (!cameras_.empty()) SystemOf<Scenery>().Collect(stage_);
+    const bool warmsUp = !cameras_.empty() && stage_.staticWorld->Grid() && !stage_.staticWorld->warmedUp;
     TakePictures();
+    if (warmsUp && !warmUpPicture_) TakeWarmUpPicture();
 
     const Ref<Camera> base = Camera::OnScreen();
     std::optional<gpu::Draw> scene;
@@ -94,6 +96,31 @@ void FrameRenderer::Build(const GraphicsSettings& settings, const DetailLevel& d
     pass.clear = !base;
     if (scene) pass.draws.push_back(*scene);
     AddDrawList(pass, DrawList::OnScreen(), nullptr);
+    if (warmsUp) ShowWarmUpPicture(pass);
+}
+
+/// A CPU rasteriser compiles a program for each new combination of program, target and image that it meets, which
+/// stalls the frame for a long moment. Weapon icons are taken from their models when the interface first shows one,
+/// in the middle of a match, so a tiny picture takes that way while the map loads.
+void FrameRenderer::TakeWarmUpPicture() {
+    Model::Piece triangle;
+    triangle.vertices = {{{0, 0, 0}, {0, 0, -1}, {}}, {{0, 1, 0}, {0, 0, -1}, {}}, {{1, 0, 0}, {0, 0, -1}, {}}};
+    triangle.indices = {0, 1, 2};
+    triangle.bounds = {{0, 0, 0}, {1, 1, 0}};
+    Picture picture;
+    picture.model = MakeAsset<Model>(std::vector{triangle});
+    // Of a size that is no power of two, as icons are.
+    constexpr int kWidth = 6, kHeight = 4;
+    warmUpPicture_ = Texture::FromPicture(picture, kWidth, kHeight);
+    TakePicture(warmUpPicture_.Get());
+}
+
+void FrameRenderer::ShowWarmUpPicture(gpu::Pass& pass) {
+    gpu::Draw draw = workshop_.FullTarget(gpu::Program::OverlayPicture);
+    TextureCache::Bind(draw, *warmUpPicture_);
+    draw.constants.options.x = 1;
+    draw.model = Matrix4(0);
+    pass.draws.push_back(draw);
 }
 
 void FrameRenderer::TakePicture(const Texture* texture) {

@@ -34,6 +34,8 @@ private:
     /// Returns the draw that puts the scene on the screen, unless it went there directly.
     std::optional<gpu::Draw> AddScreenCameras(const Camera& base, GraphicsSettings settings, const DetailLevel& detail);
     void AddDrawList(gpu::Pass& pass, const DrawList& list, const Viewpoint* view);
+    void TakeWarmUpPicture();
+    void ShowWarmUpPicture(gpu::Pass& pass);
 
     Workshop workshop_;
     SceneDrawer drawer_;
@@ -42,6 +44,7 @@ private:
     std::list<Photographer> photographers_;
     std::vector<const Camera*> cameras_;
     std::vector<Viewpoint> views_;
+    AssetRef<Texture> warmUpPicture_;
 };
 
 }  // namespace engine
