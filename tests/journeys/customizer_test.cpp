@@ -3,13 +3,17 @@
 namespace journey {
 namespace {
 
-/// Whether this client shows that part on the rifle in the other player's hands.
-bool ShowsOnRifle(Client& viewer, const std::string& player, const std::string& part) {
+/// Whether this client shows that part on the gun in the player's hands.
+bool ShowsOn(Client& viewer, const std::string& player, const std::string& gun, const std::string& part) {
     for (const SceneObject& object : viewer.All("MeshRenderer", {{"under", player}, {"object", part}})) {
         // The first-person rifle is "rifle", the one others see "Rifle".
-        if (object.active && engine::ToLower(object.path).find("rifle") != std::string::npos) return true;
+        if (object.active && engine::ToLower(object.path).find(gun) != std::string::npos) return true;
     }
     return false;
+}
+
+bool ShowsOnRifle(Client& viewer, const std::string& player, const std::string& part) {
+    return ShowsOn(viewer, player, "rifle", part);
 }
 
 /// The material on the body of the rifle in the player's hands, as this client shows it.
@@ -51,6 +55,15 @@ TEST(CustomizerJourney, TheSavedPartsAndCamouflageShowInFirstPersonAndToAnotherP
     alpha.ClickObject("SaveWeapon");
     EXPECT_TRUE(alpha.WaitToSee("Saved"));
     alpha.Screenshot("customizer");
+    // On the sniper a reflex sight takes the place of its long scope.
+    alpha.ClickObject("WeaponChoices/Sniper");
+    room.Wait(1);
+    alpha.ClickObject("SeparateButton");
+    room.Wait(1);
+    alpha.ClickObject("SniperStand/Body/Buttons/Optics");
+    alpha.Click("REFLEX SIGHT");
+    alpha.ClickObject("SaveWeapon");
+    room.Wait(1);
 
     alpha.Restart();
     alpha.Join("Team1", ProvingGround({{"rGm", "TDM"}}));
@@ -80,6 +93,14 @@ TEST(CustomizerJourney, TheSavedPartsAndCamouflageShowInFirstPersonAndToAnotherP
     bravo.Face(alpha, 0.3f);
     room.Wait(0.5);
     bravo.Screenshot("customized_rifle_seen");
+
+    alpha.Do("equip", {{"gun", 4}});
+    room.Wait(2);
+    EXPECT_TRUE(ShowsOn(alpha, "Alpha", "sniper", "Reflex")) << "in first person";
+    EXPECT_FALSE(ShowsOn(alpha, "Alpha", "sniper", "LongScope")) << "in first person";
+    EXPECT_TRUE(ShowsOn(bravo, "Alpha", "sniper", "Reflex"));
+    EXPECT_FALSE(ShowsOn(bravo, "Alpha", "sniper", "LongScope"));
+    bravo.Screenshot("customized_sniper_seen");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/inspect.h"
 #include "game/player/customizer/customizer_manager.h"
 #include "game/player/customizer/show_room.h"
+#include "game/player/weapons/scopes/sniper_scope.h"
 #include "tests/game/player/weapons/weapon_test.h"
 
 namespace {
@@ -323,6 +324,37 @@ TEST_F(CustomizedWeapon, TheFirstPersonRifleWearsTheSavedLineAndItsMagazineGrows
     weapon->ApplyAttachments(std::string("0,0,0,0,0"));
     weapon->ApplyAttachments(std::string("0,0,0,1,0"));
     EXPECT_EQ(Gun().bulletsPerClip, 40) << "the extended magazine counts once for the weapon";
+}
+
+TEST_F(CustomizedWeapon, AFittedSightTakesThePlaceOfTheSnipersOwnScope) {
+    const struct {
+        const char* line;
+        const char* shown;
+        bool longScope, overlay;
+        float zoom;
+    } cases[] = {
+        {"0,0,0,0,0", "Iron", true, true, 16},
+        {"0,1,0,0,0", "Reflex", false, false, 40},
+        {"0,2,0,0,0", "Scope", false, true, 26},
+    };
+    for (const auto& [line, shown, longScope, overlay, zoom] : cases) {
+        SCOPED_TRACE(line);
+        Preferences::SetString("cmz.att.Sniper", line);
+        PlayWith(Sniper);
+        Take(Sniper);
+        const auto weapon = Gun().Self().GetComponentInChildren<kx_CustomizerWeapon>(engine::Inactive::Include);
+        ASSERT_TRUE(weapon);
+        const auto& sights = weapon->Attachments.Sights;
+        for (const CustomizerModelInfo& sight : sights) {
+            EXPECT_EQ(sight.Model->ActiveInHierarchy(), sight.Model->Name() == shown) << sight.Model->Name();
+        }
+        const auto own = sights[0].Model->Find("LongScope");
+        ASSERT_TRUE(own) << "the long scope is the first part of the sight mount";
+        EXPECT_EQ(own->ActiveInHierarchy(), longScope);
+        EXPECT_EQ(Gun().GetComponent<kx_SniperScope>()->Enabled(), overlay);
+        EXPECT_EQ(Gun().aimZoom, zoom);
+        Restart();
+    }
 }
 
 }  // namespace
