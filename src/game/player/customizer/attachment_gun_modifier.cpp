@@ -36,5 +36,7 @@ void kx_AttachmentGunModifier::OnEnable() {
     if (std::exchange(appliedTo, m_Gun) == m_Gun) return;
     if (AddBullets) m_Gun->bulletsPerClip += ExtraBullets;
     if (extraZoom != 0) m_Gun->aimZoom += static_cast<float>(extraZoom);
+    // The gun works its spread out afresh each frame from the range it started with, so that range changes too.
     m_Gun->spreadMinMax += Vector2(extraSpread);
+    m_Gun->defaultSpreadRange += Vector2(extraSpread);
 }

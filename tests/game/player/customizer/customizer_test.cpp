@@ -326,6 +326,18 @@ TEST_F(CustomizedWeapon, TheFirstPersonRifleWearsTheSavedLineAndItsMagazineGrows
     EXPECT_EQ(Gun().bulletsPerClip, 40) << "the extended magazine counts once for the weapon";
 }
 
+TEST_F(CustomizedWeapon, TheCompensatorNarrowsTheSpreadAlsoAfterAiming) {
+    Preferences::SetString("cmz.att.Rifle", "2,0,0,0,0");
+    PlayWith(Rifle);
+    Take(Rifle);
+    const Vector2 hip = Gun().spreadMinMax;
+    EXPECT_NEAR(hip.y, 3.4f, 1e-4f) << "the rifle's 3.6, less 0.2";
+    HoldFor(KeyCode::Mouse1, 1.0);
+    Wait(0.5);
+    EXPECT_NEAR(Gun().spreadMinMax.x, hip.x, 1e-4f);
+    EXPECT_NEAR(Gun().spreadMinMax.y, hip.y, 1e-4f);
+}
+
 TEST_F(CustomizedWeapon, AFittedSightTakesThePlaceOfTheSnipersOwnScope) {
     const struct {
         const char* line;
