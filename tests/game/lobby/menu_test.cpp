@@ -1,10 +1,12 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/widgets.h"
 #include "game/accounts/protocol/keystile_data_base.h"
 #include "game/core/localization/localization.h"
 #include "game/core/network/property_keys.h"
 #include "game/core/settings/option_keys.h"
+#include "game/core/settings/properties_keys.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "game/lobby/menu/realtime_statistics.h"
@@ -163,6 +165,23 @@ TEST_F(Menu, OptionsAreStoredAsTheMatchReadsThem) {
     ui->Save();
     EXPECT_FLOAT_EQ(Preferences::GetFloat(OptionKeys::Volume), 0.7f);
     EXPECT_EQ(Preferences::GetInt(OptionKeys::WeaponFov), 62);
+}
+
+TEST_F(Menu, AChosenQualityReachesTheMatchWithEachOfItsSettings) {
+    OpenMenu();
+    ui->OnChangeQuality(3);
+    using Setting = PropertiesKeys::UserSettings;
+    EXPECT_TRUE(PropertiesKeys::GetBool(Setting::SSAO));
+    EXPECT_TRUE(PropertiesKeys::GetBool(Setting::Bloom));
+    EXPECT_EQ(PropertiesKeys::GetInt(Setting::ShadowType), static_cast<int>(engine::ShadowType::Soft));
+    EXPECT_EQ(PropertiesKeys::GetInt(Setting::ShadowQuality), 3);
+    ui->Save();
+    EXPECT_EQ(Preferences::GetInt(OptionKeys::Anisotropy), 2) << "the menu's own filtering follows the level";
+
+    ui->OnChangeQuality(0);
+    EXPECT_FALSE(PropertiesKeys::GetBool(Setting::SSAO));
+    EXPECT_EQ(PropertiesKeys::GetInt(Setting::ShadowType), static_cast<int>(engine::ShadowType::Hard));
+    EXPECT_FLOAT_EQ(PropertiesKeys::GetFloat(Setting::ResolutionScale), engine::Graphics::Preset(0).renderScale);
 }
 
 TEST_F(Menu, WindowsChangeOnceAndPopUpsAreFoundByNameOrLocalizedText) {

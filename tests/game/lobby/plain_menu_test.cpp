@@ -6,6 +6,7 @@
 #include "game/core/network/extensions.h"
 #include "game/core/network/property_keys.h"
 #include "game/core/settings/option_keys.h"
+#include "game/core/settings/properties_keys.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/plain/room_info.h"
 #include "game/player/loadouts/class_manager.h"
@@ -69,6 +70,9 @@ TEST_F(PlainMenu, AVolumeInPercentIsReadAsAShare) {
 }
 
 TEST_F(PlainMenu, QualityAndFilteringAreSavedAndShownAgain) {
+    Screens().OnChangeQuality(3);
+    EXPECT_TRUE(PropertiesKeys::GetBool(PropertiesKeys::UserSettings::SSAO)) << "the match applies the level's preset";
+    EXPECT_EQ(Screens().AnisoDropdown->value, 2);
     Screens().OnChangeQuality(1);
     Screens().OnChangeAniso(2);
     Screens().Save();

@@ -117,7 +117,11 @@ void kx_LobbyUIField::Save() {
 
 void kx_LobbyUIField::OnChangeQuality(int id) {
     engine::Graphics::UseQualityLevel(id);
+    // The match applies each of the level's settings on its own, so they are stored with the choice.
+    kx_GameData::StoreQualityLevel(id);
     m_currentQuality = id;
+    m_stropic = engine::Graphics::Settings().anisotropicFiltering;
+    if (AnisoSelector) AnisoSelector->SetValueWithoutNotify(m_stropic);
 }
 
 void kx_LobbyUIField::OnChangeAniso(int id) {

@@ -251,7 +251,11 @@ void kx_LobbyUI::ShowClass(int classID) {
 
 void kx_LobbyUI::OnChangeQuality(int id) {
     engine::Graphics::UseQualityLevel(id);
+    // The match applies each of the level's settings on its own, so they are stored with the choice.
+    kx_GameData::StoreQualityLevel(id);
     m_currentQuality = id;
+    m_stropic = engine::Graphics::Settings().anisotropicFiltering;
+    if (AnisoDropdown) AnisoDropdown->SetValueWithoutNotify(m_stropic);
 }
 
 void kx_LobbyUI::OnChangeAniso(int id) {
