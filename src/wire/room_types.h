@@ -51,6 +51,8 @@ struct RoomOptions {
     Table properties = {};
     /// The keys of the properties that the lobby's room list shows.
     std::vector<std::string> lobbyKeys = {};
+    /// The keys of the room's properties that only its master may write, such as its map.
+    std::vector<std::string> masterKeys = {};
     /// A leaver's objects, buffered calls and cached events go with him.
     bool cleanUpOnLeave = true;
     /// Players see each other's user ids.
@@ -59,8 +61,8 @@ struct RoomOptions {
     int emptyRoomTtlMs = 0;
 
     auto Fields() {
-        return std::tie(isVisible, isOpen, maxPlayers, properties, lobbyKeys, cleanUpOnLeave, publishUserIds,
-                        emptyRoomTtlMs);
+        return std::tie(isVisible, isOpen, maxPlayers, properties, lobbyKeys, masterKeys, cleanUpOnLeave,
+                        publishUserIds, emptyRoomTtlMs);
     }
 };
 

@@ -151,6 +151,18 @@ TEST_P(EveryMode, AHostilePeerCrashesNobody) {
         EXPECT_TRUE(report["inRoom"].AsBool()) << "the server cut the trial short";
         room.Wait(12);
         EXPECT_EQ(victim.Scene(), "Map_v3");
+        // What was buffered and cached reaches a newcomer. A master may set the room to a map that nobody has.
+        if (hostileMaster) continue;
+        Client& late = room.Start("Late", {"--empty"});
+        late.ExpectError("");
+        const Node answer = late.Try("join", {{"room", "room"}, {"name", "Late"}, {"properties", ToNode(Room())}});
+        if (!answer["ok"].AsBool()) {
+            // A match in its last round takes nobody.
+            EXPECT_EQ(answer["error"].AsString(), "The room is closed.");
+            continue;
+        }
+        room.Wait(9);
+        EXPECT_EQ(late.Scene(), "Map_v3");
     }
 }
 

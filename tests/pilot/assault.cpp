@@ -12,7 +12,7 @@ namespace {
 using online::Network;
 using wire::Value;
 
-constexpr int Attempts = 8, MostArguments = 12, MessagesPerFrame = 4;
+constexpr int Attempts = 8, MessagesPerFrame = 4;
 
 /// What a modified client might send: extreme, empty and malformed values of every type.
 class Mischief {
@@ -113,15 +113,6 @@ private:
     int sent_ = 0;
 };
 
-template <class... Taken>
-void Call(online::NetworkView& view, const std::string& name, const wire::Array& arguments, const Taken&... taken) {
-    if constexpr (sizeof...(taken) < MostArguments) {
-        if (sizeof...(taken) < arguments.size())
-            return Call(view, name, arguments, taken..., arguments[sizeof...(taken)]);
-    }
-    view.Call(name, online::Target::Others, taken...);
-}
-
 void AssaultCalls(Ref<online::NetworkView> view, const engine::TypeInfo& type, Mischief& mischief) {
     for (const auto& [name, handler] : type.calls) {
         for (int attempt = 0; attempt < Attempts && view; ++attempt) {
@@ -130,7 +121,9 @@ void AssaultCalls(Ref<online::NetworkView> view, const engine::TypeInfo& type, M
                 if (fits) arguments.push_back(attempt == 0 ? mischief.Any() : mischief.Fitting(fits));
             }
             if (attempt == 1) arguments.resize(arguments.size() / 2);
-            Call(*view, name, arguments);
+            // Buffered ones reach whoever joins later too.
+            view->CallPacked(name, attempt % 2 ? online::Target::OthersBuffered : online::Target::Others,
+                             std::move(arguments));
             mischief.Sent();
         }
     }
@@ -243,8 +236,8 @@ Answer Assault(const Node& request) {
         // A master may rightly throw the others out, which would end the trial.
         if (code == EventCodes::Kick && Network::IsMasterClient()) continue;
         for (int attempt = 0; attempt < 4 * Attempts; ++attempt) {
-            Network::RaiseEvent(static_cast<std::uint8_t>(code),
-                                attempt % 2 ? Value(mischief.Table()) : mischief.Any());
+            Network::RaiseEvent(static_cast<std::uint8_t>(code), attempt % 2 ? Value(mischief.Table()) : mischief.Any(),
+                                {.caching = attempt % 3 ? online::Caching::DoNotCache : online::Caching::Room});
             mischief.Sent();
         }
     }

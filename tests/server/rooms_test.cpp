@@ -116,7 +116,7 @@ TEST_F(Rooms, SimultaneousWritesCompareAndAdd) {
 }
 
 TEST_F(Rooms, NobodyActsForAnother) {
-    RawClient& master = Join("Master");
+    RawClient& master = Join("Master", "room", {.properties = {{"map", "yard"}}, .masterKeys = {"map"}});
     RawClient& victim = Join("Victim");
     RawClient& rogue = Join("Rogue");
     RawClient& outsider = Join("Outsider", "elsewhere");
@@ -131,6 +131,8 @@ TEST_F(Rooms, NobodyActsForAnother) {
     for (RawClient* attacker : {&rogue, &outsider, &roomless}) {
         attacker->Send(CloseConnection{2});
         attacker->Send(SetProperties{2, {{"Kills", -5}}});
+        attacker->Send(SetProperties{kRoomItself, {{"map", "nowhere"}, {"free", 1}}});
+        attacker->Send(AddToProperty{kRoomItself, "map", 1});
         attacker->Send(AddToProperty{2, "Kills", -5});
         attacker->Send(SetRoomOption{RoomOption::Open, false});
         attacker->Send(Raise{Destruction{victimView}});
@@ -151,8 +153,11 @@ TEST_F(Rooms, NobodyActsForAnother) {
     EXPECT_THAT(TakeActions(Join("Late")),
                 testing::UnorderedElementsAre("1* make bot", "2 make soldier", "2 call Kept"));
 
+    master.Send(SetProperties{kRoomItself, {{"map", "harbour"}}});
+    victim.Send(SetProperties{kRoomItself, {{"free", 1}}});
     master.Send(CloseConnection{3});
     Step();
+    EXPECT_EQ(victim.Take<PropertiesChanged>().size(), 2u) << "the master's key, and another from anybody";
     EXPECT_EQ(rogue.lost, DisconnectCause::ClosedByMaster);
     EXPECT_FALSE(victim.lost);
 }

@@ -46,8 +46,8 @@ bool RoomLogic::IsValid(const EnterRoom& request) {
     const RoomOptions& options = request.options;
     return (request.mode == EnterMode::JoinRandom || !request.name.empty()) && request.name.size() <= kMaxNameLength &&
            request.nickName.size() <= kMaxNameLength && options.maxPlayers >= 0 && options.maxPlayers <= kMaxPlayers &&
-           options.lobbyKeys.size() <= kMaxLobbyKeys && FitsRoom(options.properties, options.lobbyKeys) &&
-           Fits(request.playerProperties, kMaxPlayerPropertyBytes);
+           options.lobbyKeys.size() <= kMaxLobbyKeys && options.masterKeys.size() <= kMaxLobbyKeys &&
+           FitsRoom(options.properties, options.lobbyKeys) && Fits(request.playerProperties, kMaxPlayerPropertyBytes);
 }
 
 RoomLogic::RoomLogic(std::string name, RoomOptions options, double now)
@@ -134,6 +134,10 @@ Table* RoomLogic::WritableProperties(int actor, int& target) {
 void RoomLogic::Apply(int actor, SetProperties& request) {
     Table* properties = WritableProperties(actor, request.target);
     if (!properties) return;
+    const auto mastersOnly = [&](const Entry& change) {
+        return std::ranges::count(options_.masterKeys, change.key) > 0;
+    };
+    if (request.target == kRoomItself && actor != Master() && std::ranges::any_of(request.changes, mastersOnly)) return;
     for (const auto& [key, value] : request.expected) {
         if (properties->At(key) != value) return;
     }

@@ -62,5 +62,9 @@ wire::RoomOptions RoomProperties::ToRoomOptions() const {
         {RoomKeys::ModId, modId},
     };
     for (const wire::Entry& property : options.properties) options.lobbyKeys.push_back(property.key);
+    // The set-up and the clock are the master's; any player adds his kills to his team's score.
+    options.masterKeys = options.lobbyKeys;
+    options.masterKeys.insert(options.masterKeys.end(),
+                              {RoomKeys::TimeState, RoomKeys::StartTime, RoomKeys::RoundsPlayed});
     return options;
 }
