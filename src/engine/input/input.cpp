@@ -22,6 +22,10 @@ bool Input::GetKeyRepeat(KeyCode key) {
     return State().keys.Repeat(key);
 }
 
+int Input::GetKeyRepeatCount(KeyCode key) {
+    return State().keys.Repeats(key);
+}
+
 bool Input::AnyKey() {
     return State().keys.AnyHeld();
 }

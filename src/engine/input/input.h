@@ -31,6 +31,8 @@ public:
     static bool GetKeyUp(KeyCode key);
     /// Went down, or repeated because it is being held: for text editing.
     static bool GetKeyRepeat(KeyCode key);
+    /// How many times it went down or repeated in this frame, so that taps quicker than the frames all count.
+    static int GetKeyRepeatCount(KeyCode key);
     static bool AnyKey();
     static bool AnyKeyDown();
 

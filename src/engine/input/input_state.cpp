@@ -15,6 +15,7 @@ void KeyState::BeginFrame() {
     releaseNext_.reset();
     down_.reset();
     repeat_.reset();
+    presses_.fill(0);
 }
 
 void KeyState::Press(KeyCode key) {
@@ -23,6 +24,7 @@ void KeyState::Press(KeyCode key) {
     if (!held_[index]) down_.set(index);
     held_.set(index);
     repeat_.set(index);
+    if (presses_[index] < UINT8_MAX) ++presses_[index];
     releaseNext_.reset(index);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ public:
     bool Down(KeyCode key) const { return Test(down_, key); }
     bool Up(KeyCode key) const { return Test(up_, key); }
     bool Repeat(KeyCode key) const { return Test(repeat_, key); }
+    int Repeats(KeyCode key) const { return IsKey(key) ? presses_[static_cast<size_t>(key)] : 0; }
     bool AnyHeld() const { return held_.any(); }
     bool AnyDown() const { return down_.any(); }
 
@@ -39,6 +41,8 @@ private:
     Keys held_, down_, up_, repeat_;
     /// Pressed and released within one frame: they come up in the next.
     Keys releaseNext_;
+    /// The presses and repeats of this frame, for the keys that edit text: a slow frame must not swallow taps.
+    std::array<std::uint8_t, KeyCount> presses_{};
 };
 
 /// The fingers' state for one frame.

@@ -62,7 +62,7 @@ void InputField::ProcessCaretKeys() {
     // Jumping by words would give away where a password has its blanks.
     const bool byWord = ControlHeld() && content != InputContent::Password;
     for (const bool forward : {false, true}) {
-        if (Input::GetKeyRepeat(forward ? KeyCode::RightArrow : KeyCode::LeftArrow)) {
+        for (int n = Input::GetKeyRepeatCount(forward ? KeyCode::RightArrow : KeyCode::LeftArrow); n > 0; --n) {
             const std::size_t edge = forward ? edit.SelectionEnd() : edit.SelectionBegin();
             edit.MoveTo(edit.HasSelection() && !ShiftHeld() ? edge : edit.Step(forward, byWord), ShiftHeld());
         }
@@ -86,9 +86,10 @@ void InputField::ProcessEditKeys() {
     Editing& edit = *editing_;
     Insert(Input::Text());
     for (const bool forward : {false, true}) {
-        if (!Input::GetKeyRepeat(forward ? KeyCode::Delete : KeyCode::Backspace)) continue;
-        if (!edit.HasSelection()) edit.MoveTo(edit.Step(forward, ControlHeld()), true);
-        edit.EraseSelection();
+        for (int n = Input::GetKeyRepeatCount(forward ? KeyCode::Delete : KeyCode::Backspace); n > 0; --n) {
+            if (!edit.HasSelection()) edit.MoveTo(edit.Step(forward, ControlHeld()), true);
+            edit.EraseSelection();
+        }
     }
     if (IsShortcut(KeyCode::X)) edit.EraseSelection();
     if (IsShortcut(KeyCode::V)) Insert(Clipboard::Text());

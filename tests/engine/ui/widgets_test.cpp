@@ -152,6 +152,22 @@ TEST_F(Fields, APasswordIsNeitherShownNorCopiedAndTabMovesOn) {
     EXPECT_FALSE(Ui::IsTyping());
 }
 
+TEST_F(Fields, TapsQuickerThanTheFramesAllCount) {
+    OpenPanel();
+    Click("Password");
+    Type("secret");
+    // Each within one slow frame: three taps of Backspace, then two of the left arrow.
+    for (const auto& [key, taps] : {std::pair{KeyCode::Backspace, 3}, {KeyCode::LeftArrow, 2}}) {
+        for (int tap = 0; tap < taps; ++tap) {
+            InputQueue::Key(key, true);
+            InputQueue::Key(key, false);
+        }
+        Step();
+    }
+    Type("X");
+    EXPECT_EQ(Get<InputField>("Password").text, "sXec");
+}
+
 TEST_F(Fields, TakeOnlyWhatTheirContentAllows) {
     OpenPanel();
     InputField& field = Get<InputField>("Password");
