@@ -23,7 +23,7 @@ struct Member : wire::RoomMember {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Member members[kPlayers];
-    wire::RoomLogic room("room", {.lobbyKeys = {"a"}}, 0);
+    wire::RoomLogic room("room", {.lobbyKeys = {"a"}, .masterKeys = {"a"}}, 0);
     for (Member& member : members) member.actor = room.Enter(member, "", {}, 0);
 
     for (wire::ByteReader input({data, size}); !input.AtEnd();) {
