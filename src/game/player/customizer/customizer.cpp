@@ -95,6 +95,7 @@ void kx_Customizer::ChangeAttachment(kx_AttachType typ, int ID) {
     if (typ == kx_AttachType::Camo) return ChangeCamo(ID);
     const int slot = static_cast<int>(typ);
     AttachmentsIDs[slot] = ID;
+    unsaved = true;
     Weapon->ApplyAttachments(AttachmentsIDs);
     AttachmentsIDs = Weapon->AttachmentsIds;
     // One part comes in at a time: a movement still running is finished first.
@@ -111,6 +112,7 @@ void kx_Customizer::ChangeCamo(int ID) {
         PutOnCamo(before);
     }
     AttachmentsIDs[slot] = ID;
+    unsaved = true;
     if (Self().ActiveInHierarchy()) {
         StartRoutine("Camo", CamoEffect(ID));
     } else {
@@ -131,6 +133,7 @@ void kx_Customizer::Randomize() {
         const int count = info->PartsOf(static_cast<kx_AttachType>(slot)).Count();
         AttachmentsIDs[slot] = count > 0 ? engine::Random().Range(0, count) : 0;
     }
+    unsaved = true;
     Weapon->ApplyAttachments(AttachmentsIDs);
     AttachmentsIDs = Weapon->AttachmentsIds;
     if (availableCamos.empty()) return;
@@ -138,8 +141,9 @@ void kx_Customizer::Randomize() {
     if (camo != AttachmentsIDs[static_cast<int>(kx_AttachType::Camo)]) ChangeCamo(camo);
 }
 
-void kx_Customizer::Save() const {
+void kx_Customizer::Save() {
     kx_CustomizerData::Instance()->SaveAttachmentsForWeapon(WeaponName, AttachmentsIDs);
+    unsaved = false;
 }
 
 bool kx_Customizer::Separate() {

@@ -25,7 +25,7 @@ public:
     /// Turns autorotation on or off, or on with `force`; true when it is now on. It closes the exploded view.
     bool AutoRotate(bool force);
     void Randomize();
-    void Save() const;
+    void Save();
     /// The weapon table's entry of this weapon.
     const kx_GunInfo& GetWeaponInfo() const;
     int GunID() const;
@@ -34,6 +34,8 @@ public:
     std::string ChosenName(kx_AttachType slot) const;
     /// Whether a change movement or the camouflage's flicker is running.
     bool IsChanging() const { return changing.has_value() || flickering; }
+    /// Whether a part or camouflage was chosen since this weapon was last saved.
+    bool HasUnsavedChoice() const { return unsaved; }
 
     bool ShowHud = true;
     int WeaponID = 0;
@@ -75,7 +77,7 @@ private:
     Routine CamoEffect(int camo);
     void PutOnCamo(int camo);
 
-    bool loaded = false;
+    bool loaded = false, unsaved = false;
     /// The press that turns the model began off the screen's widgets.
     bool dragging = false, fingerDragging = false;
     /// The mount whose part is rising, and where its root stood.

@@ -268,7 +268,9 @@ void kx_CustomizerManager::OnFrame() {
 }
 
 void kx_CustomizerManager::Exit() {
-    if (isSave) return ForceExit();
+    // Save keeps the weapon on show only: one changed before another was shown would be lost without a word.
+    const bool allSaved = std::ranges::none_of(AllCustom, [](const auto& c) { return c && c->HasUnsavedChoice(); });
+    if (isSave && allSaved) return ForceExit();
     if (!WarningAnim) return;
     WarningAnim->Self().SetActive(true);
     WarningAnim->SetBool("show", true);

@@ -117,6 +117,19 @@ TEST_F(CustomizerScene, APartChosenAfterSavingNeedsSavingAgainBeforeLeavingQuiet
     EXPECT_EQ(manager->current->WeaponName, "Sniper") << "the next visit starts on the weapon saved last";
 }
 
+TEST_F(CustomizerScene, LeavingWarnsOfAWeaponChangedAndLeftUnsavedForAnother) {
+    const auto manager = OpenScene();
+    manager->OnSelectAttachment(kx_AttachType::Sights, 1);
+    manager->showCustomizerWeapon(3);
+    Wait(0.5);
+    manager->Save();
+    manager->Exit();
+    Wait(0.5);
+    EXPECT_EQ(engine::SceneName(), "Customizer");
+    EXPECT_TRUE(manager->WarningAnim->GetBool("show")) << "the rifle's sight is not saved";
+    EXPECT_FALSE(Preferences::HasKey("cmz.att.Rifle"));
+}
+
 TEST_F(CustomizerScene, ABadStoredLineShowsTheFirstChoiceOfEachSlotWithoutAnError) {
     Preferences::SetString("cmz.att.Rifle", "9,-1,x,2,77");
     const auto manager = OpenScene();
