@@ -34,7 +34,11 @@ void kx_AttachmentGunModifier::OnEnable() {
     m_Gun->extraDamage = extraDamage;
     // The additions count once per weapon object: showing the part again must not grow them.
     if (std::exchange(appliedTo, m_Gun) == m_Gun) return;
-    if (AddBullets) m_Gun->bulletsPerClip += ExtraBullets;
+    if (AddBullets) {
+        // A full magazine stays full: the weapon is drawn with the larger one loaded.
+        if (m_Gun->bulletsLeft == m_Gun->bulletsPerClip) m_Gun->bulletsLeft += ExtraBullets;
+        m_Gun->bulletsPerClip += ExtraBullets;
+    }
     if (extraZoom != 0) m_Gun->aimZoom += static_cast<float>(extraZoom);
     // The gun works its spread out afresh each frame from the range it started with, so that range changes too.
     m_Gun->spreadMinMax += Vector2(extraSpread);

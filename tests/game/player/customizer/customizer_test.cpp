@@ -329,6 +329,7 @@ TEST_F(CustomizedWeapon, TheFirstPersonRifleWearsTheSavedLineAndItsMagazineGrows
     EXPECT_FALSE(weapon->Attachments.Suppressers[0].Model->ActiveSelf());
     EXPECT_EQ(weapon->CamoRender.Render->SharedMaterial(), engine::LoadAsset<engine::Material>("weapons/camos/arctic"));
     EXPECT_EQ(Gun().bulletsPerClip, 40);
+    EXPECT_EQ(Gun().bulletsLeft, 40) << "drawn with the extended magazine full";
 
     for (int round = 0; round < 3; ++round) {
         Take(Pistol);
