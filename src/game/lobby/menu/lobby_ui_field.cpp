@@ -327,6 +327,7 @@ void kx_LobbyUIField::UpdateCoinsText() {
     const auto session = kx_DataBase::Instance();
     if (PlayerCoinsText && session && session->isLogged && !session->isGuest) {
         PlayerCoinsText->text = std::to_string(session->LocalUser.Coins);
+        PlayerCoinsText->Self().SetActive(true);
     }
 }
 
