@@ -352,32 +352,36 @@ TEST_F(CustomizedWeapon, TheCompensatorNarrowsTheSpreadAlsoAfterAiming) {
     EXPECT_NEAR(Gun().spreadMinMax.y, hip.y, 1e-4f);
 }
 
-TEST_F(CustomizedWeapon, AFittedSightTakesThePlaceOfTheSnipersOwnScope) {
+TEST_F(CustomizedWeapon, AFittedSightTakesThePlaceOfTheSnipersOwnScopeAndOnlyAScopeShowsTheScopePicture) {
     const struct {
+        int gun;
+        const char* weapon;
         const char* line;
         const char* shown;
-        bool longScope, overlay;
+        bool picture;
         float zoom;
     } cases[] = {
-        {"0,0,0,0,0", "Iron", true, true, 16},
-        {"0,1,0,0,0", "Reflex", false, false, 40},
-        {"0,2,0,0,0", "Scope", false, true, 26},
+        {Sniper, "Sniper", "0,0,0,0,0", "Iron", true, 16},  {Sniper, "Sniper", "0,1,0,0,0", "Reflex", false, 40},
+        {Sniper, "Sniper", "0,2,0,0,0", "Scope", true, 26}, {Rifle, "Rifle", "0,1,0,0,0", "Reflex", false, 42},
+        {Rifle, "Rifle", "0,2,0,0,0", "Scope", true, 32},
     };
-    for (const auto& [line, shown, longScope, overlay, zoom] : cases) {
-        SCOPED_TRACE(line);
-        Preferences::SetString("cmz.att.Sniper", line);
-        PlayWith(Sniper);
-        Take(Sniper);
-        const auto weapon = Gun().Self().GetComponentInChildren<kx_CustomizerWeapon>(engine::Inactive::Include);
-        ASSERT_TRUE(weapon);
-        const auto& sights = weapon->Attachments.Sights;
+    for (const auto& [gun, weapon, line, shown, picture, zoom] : cases) {
+        SCOPED_TRACE(std::string(weapon) + " " + line);
+        Preferences::SetString(engine::Format("cmz.att.{0}", weapon), line);
+        PlayWith(gun);
+        Take(gun);
+        const auto customizer = Gun().Self().GetComponentInChildren<kx_CustomizerWeapon>(engine::Inactive::Include);
+        ASSERT_TRUE(customizer);
+        const auto& sights = customizer->Attachments.Sights;
         for (const CustomizerModelInfo& sight : sights) {
             EXPECT_EQ(sight.Model->ActiveInHierarchy(), sight.Model->Name() == shown) << sight.Model->Name();
         }
-        const auto own = sights[0].Model->Find("LongScope");
-        ASSERT_TRUE(own) << "the long scope is the first part of the sight mount";
-        EXPECT_EQ(own->ActiveInHierarchy(), longScope);
-        EXPECT_EQ(Gun().GetComponent<kx_SniperScope>()->Enabled(), overlay);
+        if (gun == Sniper) {
+            const auto own = sights[0].Model->Find("LongScope");
+            ASSERT_TRUE(own) << "the long scope is the first part of the sight mount";
+            EXPECT_EQ(own->ActiveInHierarchy(), std::string_view(shown) == "Iron");
+        }
+        EXPECT_EQ(Gun().GetComponent<kx_SniperScope>()->Enabled(), picture);
         EXPECT_EQ(Gun().aimZoom, zoom);
         Restart();
     }
