@@ -23,6 +23,18 @@ TEST(OperatorJourney, AnOperatorPickedInTheMenuIsKeptIsWhatOthersAndALateJoinerS
     alpha.ClickObject("OperatorsBack");
     room.Wait(0.5);
     EXPECT_THAT(alpha.Texts(), testing::IsSupersetOf({"FROST", "NOMAD"}));
+    // The menu's soldier wears the favourite team's choice.
+    const auto menuUniform = [&] {
+        return alpha.One("SkinnedMeshRenderer", {{"object", "Soldier"}})
+            .fields["paints"]["uniform"]["color"]
+            .AsString();
+    };
+    EXPECT_EQ(menuUniform(), "#D9DEE4") << "Frost's white";
+    alpha.Screenshot("menu_soldier_frost");
+    alpha.ClickObject("Team2CardFavourite/Make");
+    EXPECT_EQ(menuUniform(), "#B09A72") << "Nomad's tan, as nothing is stored for the other team";
+    alpha.Screenshot("menu_soldier");
+    alpha.ClickObject("Team1CardFavourite/Make");
 
     // The choice is kept on the device.
     alpha.Restart();

@@ -72,6 +72,12 @@ void MeshRenderer::SetPaint(std::string_view slot, const Paint& paint) {
     OnFieldsChanged();
 }
 
+void MeshRenderer::SetPaints(Paints paints) {
+    if (paints == paints_) return;
+    paints_ = std::move(paints);
+    OnFieldsChanged();
+}
+
 Paints MeshRenderer::EffectivePaints() const {
     return material_ ? Overlay(material_->paints, paints_) : paints_;
 }

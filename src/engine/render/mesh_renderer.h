@@ -31,6 +31,8 @@ public:
     /// Repaints the shapes whose colour was given by that name. It wins over the material's paints.
     void SetPaint(std::string_view slot, const Paint& paint);
     void SetPaint(std::string_view slot, const Color& color) { SetPaint(slot, Paint{.color = color}); }
+    /// Replaces all of the renderer's own paints: a slot that `paints` leaves out shows the model's colour again.
+    void SetPaints(Paints paints);
     /// The material's paints under the renderer's own.
     Paints EffectivePaints() const;
 

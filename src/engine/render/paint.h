@@ -16,6 +16,8 @@ struct Paint {
 
     /// A colour, the name of one in the palette, or a map of the fields.
     static Paint FromNode(const Node& node);
+    /// The fields that it sets, the colour in hexadecimal.
+    Node ToNode() const;
     /// This paint with everything that `top` sets replaced.
     Paint Under(const Paint& top) const;
     bool operator==(const Paint&) const = default;

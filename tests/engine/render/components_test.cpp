@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "tests/support/world_test.h"
@@ -54,6 +55,16 @@ children: [{components: {ParticleSystem: {rate: 10, duration: 1, lifetime: 1, pl
     EXPECT_TRUE(effect) << "the child's particles still live";
     Wait(0.5);
     EXPECT_FALSE(effect);
+}
+
+TEST_F(RenderComponents, NewPaintsReplaceTheRenderersOwnAndWriteOutAsTheyRead) {
+    const auto renderer =
+        Spawn("components: {MeshRenderer: {paints: {uniform: red, glove: blue}}}")->GetComponent<MeshRenderer>();
+    renderer->SetPaints({{"uniform", Paint{.color = Colors::White, .gloss = 0.5f}}});
+    const Paints paints = renderer->EffectivePaints();
+    ASSERT_EQ(paints.size(), 1u) << "the glove shows the model's colour again";
+    EXPECT_EQ(paints.at("uniform"), (Paint{.color = Colors::White, .gloss = 0.5f}));
+    EXPECT_EQ(Paint::FromNode(paints.at("uniform").ToNode()), paints.at("uniform"));
 }
 
 TEST(Texture, SurvivesPngAndRefusesAnythingElse) {

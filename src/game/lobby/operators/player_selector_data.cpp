@@ -107,6 +107,7 @@ int kx_PlayerSelectorData::GetTeamOperatorID(Team team) {
 
 void kx_PlayerSelectorData::SetTeamOperator(int operatorID, Team team) {
     Preferences::SetInt(KeyOf(team), operatorID);
+    OnChoiceChanged();
 }
 
 kx_PlayerSelectorInfo& kx_PlayerSelectorData::GetSelectedPlayerFromTeam(Team team) {
@@ -121,6 +122,7 @@ Team kx_PlayerSelectorData::GetFavoriteTeam() {
 
 void kx_PlayerSelectorData::SetFavoriteTeam(Team team) {
     Preferences::SetInt(FAV_TEAM_KEY, static_cast<int>(team));
+    OnChoiceChanged();
 }
 
 REGISTER_ASSET(kx_PlayerSelectorData);

@@ -56,6 +56,8 @@ public:
     kx_PlayerSelectorInfo& GetSelectedPlayerFromTeam(Team team);
     static Team GetFavoriteTeam();
     static void SetFavoriteTeam(Team team);
+    /// Raised when a team's operator or the favourite team is stored.
+    static inline Event<> OnChoiceChanged;
 
     List<kx_PlayerSelectorInfo> AllPlayers;
     List<int> Team1Players, Team2Players, FFAPlayers;
