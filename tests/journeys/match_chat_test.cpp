@@ -42,4 +42,24 @@ TEST(MatchChat, TeamLinesStayInTheTeamAndTypingNeitherMovesNorMarksUp) {
     EXPECT_GT(engine::Distance(alpha.Position(), start), 2.0f) << "Escape ends the typing and opens no menu";
 }
 
+TEST(MatchChat, TheFirstLineTellsHowToOpenTheChatWithTheInputInUse) {
+    Journey room;
+    auto& keys = room.Join("Keys", "Team1", ProvingGround());
+    Client& fingers = room.Start("Fingers", {"--empty", "--touch"});
+    fingers.Join("Team1");
+    Client& pad = room.Start("Pad", {"--empty"});
+    pad.Do("pad", {{"connect", "Gamepad"}});
+    pad.Join("Team2");
+    ASSERT_TRUE(room.WaitUntil([&] { return keys.IsSpawned() && fingers.IsSpawned() && pad.IsSpawned(); }));
+
+    const std::string keysHint = "[Server]: Press 'T' or 'Y' to open the chat";
+    const std::string touchHint = "[Server]: Tap the chat button at the top to open the chat";
+    EXPECT_TRUE(keys.Shows(keysHint));
+    EXPECT_FALSE(keys.Shows(touchHint));
+    EXPECT_TRUE(fingers.Shows(touchHint)) << "a phone has no keys";
+    EXPECT_FALSE(fingers.Shows(keysHint));
+    fingers.Screenshot("chat_hint_touch");
+    for (const std::string& hint : {keysHint, touchHint}) EXPECT_FALSE(pad.Shows(hint)) << "a pad has no chat button";
+}
+
 }  // namespace

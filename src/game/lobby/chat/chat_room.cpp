@@ -7,7 +7,9 @@
 #include "game/core/network/extensions.h"
 #include "game/core/settings/game_data.h"
 #include "game/lobby/chat/chat_lines.h"
+#include "game/player/input/input.h"
 #include "game/player/input/input_ui.h"
+#include "game/player/input/key_labels.h"
 
 namespace {
 
@@ -36,8 +38,17 @@ void kx_ChatRoom::OnCreate() {
 }
 
 void kx_ChatRoom::OnStart() {
-    AddLine(kx_Localization::Instance()->GetText("openchatkey"));
+    if (const std::string hint = OpenChatHint(); !hint.empty()) AddLine(hint);
     Refresh();
+}
+
+std::string kx_ChatRoom::OpenChatHint() const {
+    const auto texts = kx_Localization::Instance();
+    if (!kx_Input::UsesBindings()) return texts->GetText("openchattouch");
+    // A gamepad has no button for the chat.
+    if (kx_Input::isGamePad()) return {};
+    return engine::Format(texts->GetText("openchatkey"), KRTA::InputManager::KeyLabel(AllKey),
+                          KRTA::InputManager::KeyLabel(TeamKey));
 }
 
 void kx_ChatRoom::OnDestroy() {

@@ -23,6 +23,8 @@ public:
     void AddLine(const std::string& newLine);
     void HideChat();
     void Refresh();
+    /// How to open the chat with the input in use: the keys, the touch button, or nothing when there is no way.
+    std::string OpenChatHint() const;
 
     engine::KeyCode AllKey = engine::KeyCode::T, TeamKey = engine::KeyCode::Y;
     int MaxMsn = 7;
