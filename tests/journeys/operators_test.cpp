@@ -83,12 +83,15 @@ TEST(OperatorJourney, WhenTheCatalogueSaysSoTheOperatorIsChosenAtTheSpawnAgainAf
 
     // Frost is not the other team's: after a change of team he is asked again.
     ASSERT_TRUE(WaitForClock(room, alpha));
+    const std::vector<std::string> ofTheBody = {"PROVING GROUND", "SPAWN PROTECTION", "AUTO"};
+    for (const std::string& text : ofTheBody) ASSERT_TRUE(alpha.WaitToSee(text, 2)) << text;
     alpha.Press("Escape");
     alpha.Click("Scoreboard");
     alpha.Click("Change team");
     alpha.ClickObject("SwitchToTeam2");
     ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR OPERATOR"));
     EXPECT_FALSE(alpha.IsSpawned());
+    for (const std::string& text : ofTheBody) EXPECT_FALSE(alpha.Shows(text)) << text << " told of the body that went";
     alpha.Screenshot("operator_choice_new_team");
     alpha.ClickObject("Jackal");
     ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned(); }, 5));

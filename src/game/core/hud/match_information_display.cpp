@@ -34,6 +34,11 @@ void kx_MatchInformationDisplay::DisplayInfo() {
     StartRoutine(Display());
 }
 
+void kx_MatchInformationDisplay::Hide() {
+    StopAllRoutines();
+    RootAlpha->Self().SetActive(false);
+}
+
 Routine kx_MatchInformationDisplay::Display() {
     co_await engine::Seconds(Delay);
     RootAlpha->alpha = 0.0f;

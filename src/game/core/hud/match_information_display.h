@@ -10,6 +10,8 @@ public:
     static Ref<kx_MatchInformationDisplay> Instance();
 
     void DisplayInfo();
+    /// At once, also in the middle of its showing.
+    void Hide();
 
     float Delay = 1.2f;
     float VisibleTime = 3.5f;

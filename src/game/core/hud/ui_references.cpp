@@ -6,6 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "game/core/events/event_handler.h"
 #include "game/core/hud/kill_cam_ui.h"
+#include "game/core/hud/match_information_display.h"
 #include "game/core/hud/player_ui_bank.h"
 #include "game/core/kill_feed/kill_feed_ui.h"
 #include "game/core/kill_feed/local_kill_ui.h"
@@ -169,6 +170,12 @@ void kx_UIReferences::OnLocalDeath() {
     JumpLadder->SetActive(false);
     SpawnProtectionText->Self().SetActive(false);
     HideMobileUI(true);
+}
+
+void kx_UIReferences::OnLocalBodyGone() {
+    PlayerUI()->PlayerUICanvas->SetActive(false);
+    SpawnProtectionText->Self().SetActive(false);
+    if (const auto banner = kx_MatchInformationDisplay::Instance()) banner->Hide();
 }
 
 void kx_UIReferences::OnRoundEnd() {

@@ -69,6 +69,8 @@ public:
     void AddLeftNotifier(const std::string& text);
     void OnLeftNotifier(const std::string& text) { AddLeftNotifier(text); }
     void OnSpawnCount(int count);
+    /// Hides the player's panels, the spawn protection and the match banner.
+    void OnLocalBodyGone();
     void SetPickUp(bool show, int id = 0, Ref<kx_GunPickUp> gun = {}, bool equiped = false);
     void SetPickUp(bool show, const std::string& text);
     void OnPickUpClicked();

@@ -136,6 +136,8 @@ private:
     /// The catalogue says whether the operator is the stored one, the one chosen in this match, or still to be chosen.
     bool SpawnChosenOperator(Team team);
     void AnnounceSpawn();
+    /// Takes the local player's body out of the match, and with it what the HUD says of that body.
+    void DropLocalBody();
     const SpawnPointList& SpawnPointsOf(Team team);
     SpawnPointList EverySpawnPoint() const;
     void Reseed();

@@ -24,7 +24,7 @@ bool kx_GameManager::SpawnPlayer(Team team) {
     if (team == Team::Team1 && DeltaSpawnPoint.empty() && !ReconSpawnPoint.empty()) team = Team::Team2;
 
     const bool hadBody = static_cast<bool>(LocalPlayer);
-    Network::Destroy(LocalPlayer);
+    DropLocalBody();
     if (GameFinish) {
         kx_UIReferences::Instance()->HideMobileUI(true);
         // A dead player's kill camera goes on showing him; one who has only just come sees the room.
@@ -56,7 +56,13 @@ bool kx_GameManager::SpawnChosenOperator(Team team) {
     // The last choice is worn again only in the team it was made for: a new round hands out no teams, and the other
     // team's operators are others.
     const bool reuse = selector->IsSelected() && !selector->isChangeOfTeam && selector->SelectTeam == team;
-    reuse ? selector->SpawnSelected(team) : selector->OpenSelection(team);
+    if (reuse) {
+        selector->SpawnSelected(team);
+        return true;
+    }
+    // He chooses over the room's view, as before his first spawn, and not over the black left by his body's camera.
+    kx_RoomCamera::Instance()->SetActive(true);
+    selector->OpenSelection(team);
     return true;
 }
 
@@ -97,6 +103,13 @@ void kx_GameManager::AnnounceSpawn() {
     kx_EventHandler::HideMobileUI(false);
     kx_EventHandler::PlayerLocalSpawnEvent();
     kx_UCrosshair::Instance()->Show(true);
+}
+
+void kx_GameManager::DropLocalBody() {
+    if (!LocalPlayer) return;
+    Network::Destroy(LocalPlayer);
+    // Until he spawns again, as while he chooses the operator of a new team, it would tell of a body that has gone.
+    kx_UIReferences::Instance()->OnLocalBodyGone();
 }
 
 void kx_GameManager::AfterSpawnSetup() {
@@ -140,6 +153,6 @@ void kx_GameManager::SetLocalPlayerToTeam(Team team) {
 }
 
 void kx_GameManager::DestroyPlayer(bool activeCamera) {
-    Network::Destroy(LocalPlayer);
+    DropLocalBody();
     kx_RoomCamera::Instance()->SetActive(activeCamera);
 }
