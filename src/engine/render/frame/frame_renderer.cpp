@@ -109,8 +109,8 @@ void FrameRenderer::TakeWarmUpPicture() {
     triangle.bounds = {{0, 0, 0}, {1, 1, 0}};
     Picture picture;
     picture.model = MakeAsset<Model>(std::vector{triangle});
-    // Of a size that is no power of two, as icons are.
-    constexpr int kWidth = 6, kHeight = 4;
+    // The rasteriser compiles apart for sides that are powers of two: icons are as wide as one and not as tall.
+    constexpr int kWidth = 8, kHeight = 6;
     warmUpPicture_ = Texture::FromPicture(picture, kWidth, kHeight);
     TakePicture(warmUpPicture_.Get());
 }
