@@ -14,7 +14,7 @@
 namespace wire {
 
 /// Goes up whenever a message changes.
-constexpr int kProtocolVersion = 1;
+constexpr int kProtocolVersion = 2;
 
 constexpr std::size_t kMaxNameLength = 200;
 constexpr std::size_t kMaxFriendsPerLookup = 512;
