@@ -67,6 +67,34 @@ TEST_F(Bodies, AFastGrenadeBouncesOffAThinWallUnlessItIgnoresIt) {
     }
 }
 
+// A bot's hit boxes are kinematic boxes on a layer that limbs pass through, and that grenades meet.
+TEST_F(Bodies, AKinematicBoxHoldsUpOnlyTheBodiesWhoseLayersMeetItsOwn) {
+    Floor();
+    const auto shelf =
+        Spawn("{layer: Bot, components: {BoxCollider: {size: [2, 0.2, 2]}, Rigidbody: {kinematic: true}}}");
+    shelf->SetPosition({0, 1, 0});
+    const auto limb = Body({0, 3, 0}, "SphereCollider: {radius: 0.1}, Rigidbody: {}");
+    limb->Self().SetLayer(Layers::Find("Ragdoll"));
+    Wait(1.5);
+    EXPECT_NEAR(limb->Self().Position().y, 0.1f, 0.03f);
+
+    // The shelf has stood still since the limb fell past it.
+    const auto grenade = Body({0.5f, 3, 0}, "SphereCollider: {radius: 0.1}, Rigidbody: {}");
+    grenade->Self().SetLayer(Layers::Find("Projectile"));
+    Wait(1.5);
+    EXPECT_NEAR(grenade->Self().Position().y, 1.2f, 0.03f);
+
+    // Carried by its animation, as a hit box is.
+    grenade->Self().SetActive(false);
+    shelf->SetPosition({5, 1.5f, 0});
+    const auto second = Body({5, 3, 0}, "SphereCollider: {radius: 0.1}, Rigidbody: {}");
+    const auto another = Body({5.5f, 3, 0}, "SphereCollider: {radius: 0.1}, Rigidbody: {}");
+    another->Self().SetLayer(Layers::Find("Ragdoll"));
+    Wait(1.5);
+    EXPECT_NEAR(second->Self().Position().y, 1.7f, 0.03f);
+    EXPECT_NEAR(another->Self().Position().y, 0.1f, 0.03f);
+}
+
 TEST_F(Bodies, AJointedLimbLeavesKinematicAndSwingsOnlyAsFarAsItsLimit) {
     Physics::SetGravity({0, 0, -9.81f});
     const auto hip = Spawn(R"(

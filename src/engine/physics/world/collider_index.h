@@ -50,6 +50,18 @@ public:
         if (triggers == Triggers::Include) Search(Role::Trigger, sweep, visit);
     }
 
+    /// Visits every proxy of that role, as of the last search.
+    template <class Visit>
+    void ForEach(Role role, Visit&& visit) {
+        const auto walk = [&visit](const auto& self, const btDbvtNode* node) -> void {
+            if (!node) return;
+            if (node->isleaf()) return visit(*static_cast<Proxy*>(node->data));
+            self(self, node->childs[0]);
+            self(self, node->childs[1]);
+        };
+        walk(walk, Tree(role).m_root);
+    }
+
     /// Visits every trigger and mobile collider whose bounds meet.
     void ForEachTriggerPair(const std::function<void(Proxy& trigger, Proxy& visitor)>& visit);
     /// Visits the proxies that have changed since the last call.

@@ -25,6 +25,7 @@ public:
 
     void IgnoreLayers(int a, int b, bool ignore);
     bool LayersMeet(int a, int b) const { return !ignoredLayers_.at(a).Contains(b); }
+    LayerMask LayersMetBy(int layer) const { return ~ignoredLayers_.at(layer); }
     /// True when that changed anything.
     bool IgnorePair(const Collider& a, const Collider& b, bool ignore);
     bool IsPairIgnored(const Collider& a, const Collider& b) const;

@@ -133,6 +133,9 @@ void Simulation::Follow(Proxy& proxy) {
         if (body && !body->Holds(*proxy.collider, proxy.shape)) Rebuild(*proxy.body);
         return;
     }
+    if (proxy.role == Role::Mobile && !metByBodies_.Contains(proxy.collider->Self().Layer())) {
+        return DropFixture(proxy);
+    }
 
     if (const auto known = fixtures_.find(&proxy); known != fixtures_.end()) {
         if (known->second.MoveTo(proxy.shape)) return world_.updateSingleAabb(&known->second.Simulated());
@@ -157,6 +160,16 @@ void Simulation::BuildBodies() {
     unbuilt_.clear();
 }
 
+LayerMask Simulation::LayersMetByBodies() const {
+    LayerMask met;
+    for (const auto& body : bodies_) {
+        for (const Ref<Collider>& collider : body->colliders) {
+            if (collider) met = met | rules_.LayersMetBy(collider->Self().Layer());
+        }
+    }
+    return met;
+}
+
 void Simulation::BuildLinks() {
     if (!std::exchange(linksStale_, false)) return;
     for (JointEntry& entry : joints_) {
@@ -172,6 +185,11 @@ void Simulation::Step(const Vector3& gravity, TouchEvents& events, PoseSmoother&
 
     index_.TakeChanges([this](Proxy& proxy) { Follow(proxy); });
     BuildBodies();
+    if (const LayerMask met = LayersMetByBodies(); std::exchange(metByBodies_, met) != met) {
+        index_.ForEach(Role::Mobile, [this](Proxy& proxy) {
+            if (!proxy.body || !proxy.body->IsDynamic()) Follow(proxy);
+        });
+    }
     for (const auto& body : bodies_) body->BeginStep(gravity);
     BuildLinks();
     for (const JointEntry& entry : joints_) {

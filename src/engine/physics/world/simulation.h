@@ -41,6 +41,8 @@ private:
     void DropLink(JointEntry& entry);
     void BuildBodies();
     void BuildLinks();
+    /// The layers that the colliders of some body meet.
+    LayerMask LayersMetByBodies() const;
     void StopAtWalls(Body& body);
     void ReportContacts(TouchEvents& events);
 
@@ -57,6 +59,9 @@ private:
     std::vector<Ref<Rigidbody>> unbuilt_;
     std::vector<JointEntry> joints_;
     bool linksStale_ = false;
+    /// A moving fixture on another layer stays out of the simulation, where it could touch nothing, and spares the
+    /// broadphase its moves: animated hit boxes are only ever found by casts.
+    LayerMask metByBodies_;
     /// Last, so that it goes while what it holds is still there.
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
 };
