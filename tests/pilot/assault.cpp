@@ -53,6 +53,7 @@ public:
                    Vector3(3e38f),
                    Vector3(-1e9f, 5, 1e9f),
                    Quaternion(0, 0, 0, 0),
+                   Quaternion(3e38f, 3e38f, 0, 0),
                    Quaternion(),
                    Network::LocalPlayer(),
                    Network::MasterClient(),
