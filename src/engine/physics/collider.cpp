@@ -122,7 +122,9 @@ Shape CapsuleCollider::WorldShape() const {
     const int along = static_cast<int>(direction_);
     const Vector3 scale = glm::abs(Self().Scale());
     Quaternion rotation = Self().Rotation();
-    if (direction_ != Direction::Y) rotation *= direction_ == Direction::X ? Euler(0, 0, 90) : Euler(90, 0, 0);
+    // Hit boxes ask for their shapes in every frame.
+    static const Quaternion alongX = Euler(0, 0, 90), alongZ = Euler(90, 0, 0);
+    if (direction_ != Direction::Y) rotation *= direction_ == Direction::X ? alongX : alongZ;
     const float radius = radius_ * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
     return Shape::Round(Self().TransformPoint(center_), rotation, radius, height_ * scale[along]);
 }

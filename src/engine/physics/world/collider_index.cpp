@@ -7,6 +7,9 @@ namespace {
 
 /// The bounds of a collider that has moved are this much larger, so that small moves leave the tree alone.
 constexpr float MovingMargin = 0.15f;
+/// They also reach ahead as far as the collider would go in this many more refreshes at its last speed, a hit box
+/// carried by a running bot among them, up to a limit that keeps a teleported collider's bounds small.
+constexpr float LookAheadRefreshes = 4.0f, LongestLookAhead = 1.0f;
 constexpr float FixedMargin = 1e-3f;
 /// A tree that gets this many new leaves at once, as a scene loads, is rebuilt in balance.
 constexpr int RebuildAfterInserts = 64;
@@ -71,11 +74,14 @@ void ColliderIndex::Update(Proxy& proxy) {
         return;
     }
     btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(bounds.min - FixedMargin), ToBullet(bounds.max + FixedMargin));
+    const Vector3 center = bounds.Center();
     if (proxy.leaf) {
-        tree.update(proxy.leaf, volume, MovingMargin);
+        const Vector3 ahead = ClampLength((center - proxy.center) * LookAheadRefreshes, LongestLookAhead);
+        tree.update(proxy.leaf, volume, ToBullet(ahead), MovingMargin);
     } else {
         proxy.leaf = tree.insert(volume, &proxy);
     }
+    proxy.center = center;
 }
 
 void ColliderIndex::ForEachTriggerPair(const std::function<void(Proxy&, Proxy&)>& visit) {

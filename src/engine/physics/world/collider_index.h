@@ -22,6 +22,8 @@ struct Proxy {
     int layer = 0;
     Role role = Role::Fixed;
     btDbvtNode* leaf = nullptr;
+    /// The centre of its bounds at the last refresh.
+    Vector3 center{0.0f};
     /// More than its pose has changed: for the index, and for the simulation.
     bool redefined = true, redefinedForSimulation = true;
     /// Its places in the two lists of changes, or -1.
