@@ -53,15 +53,20 @@ TEST_F(Bodies, ABodyLandsSleepsAndFallsAgainWhenItsSupportGoes) {
 
 TEST_F(Bodies, AFastGrenadeBouncesOffAThinWallUnlessItIgnoresIt) {
     Physics::SetGravity({});
-    for (const bool triangles : {false, true}) {
-        const auto wall = Block({-5, -5, 10}, {5, 5, 10.02f}, triangles);
+    enum class Wall { Box, Triangles, HitBox };
+    for (const Wall kind : {Wall::Box, Wall::Triangles, Wall::HitBox}) {
+        const auto wall = Block({-5, -5, 10}, {5, 5, 10.02f}, kind == Wall::Triangles);
+        if (kind == Wall::HitBox) {
+            wall->SetLayer(Layers::Find("Bot"));
+            wall->AddComponent<Rigidbody>().SetKinematic(true);
+        }
         const std::string grenade = "SphereCollider: {radius: 0.05, bounciness: 0.5}, Rigidbody: {}";
         const auto bouncing = Body({}, grenade), passing = Body({1, 0, 0}, grenade);
         Physics::IgnoreCollision(*wall->GetComponent<Collider>(), *passing->GetComponent<Collider>());
         bouncing->SetVelocity({0, 0, 75});
         passing->SetVelocity({0, 0, 75});
         Wait(0.5);
-        EXPECT_THAT(bouncing->Velocity(), IsNear(Vector3(0, 0, -37.5f), 2.0f)) << triangles;
+        EXPECT_THAT(bouncing->Velocity(), IsNear(Vector3(0, 0, -37.5f), 2.0f)) << static_cast<int>(kind);
         EXPECT_GT(passing->Self().Position().z, 30);
         wall->SetActive(false);
     }

@@ -44,7 +44,21 @@ void ColliderIndex::NoteChange(Proxy& proxy) {
 void ColliderIndex::Remove(Proxy& proxy) {
     Unlist(stale_, &Proxy::staleSlot, proxy);
     Unlist(unsimulated_, &Proxy::unsimulatedSlot, proxy);
-    if (proxy.leaf) Tree(proxy.role).remove(std::exchange(proxy.leaf, nullptr));
+    Uproot(proxy);
+}
+
+void ColliderIndex::Uproot(Proxy& proxy) {
+    if (!proxy.leaf) return;
+    Tree(proxy.role).remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.role == Role::Mobile) --mobileOnLayer_[proxy.layer];
+}
+
+LayerMask ColliderIndex::MobileLayers() const {
+    LayerMask layers;
+    for (int layer = 0; layer < Layers::Count; ++layer) {
+        if (mobileOnLayer_[layer] > 0) layers = layers | LayerMask::Only(layer);
+    }
+    return layers;
 }
 
 void ColliderIndex::Refresh() {
@@ -60,7 +74,7 @@ void ColliderIndex::Refresh() {
 
 void ColliderIndex::Update(Proxy& proxy) {
     if (std::exchange(proxy.redefined, false)) {
-        if (proxy.leaf) Tree(proxy.role).remove(std::exchange(proxy.leaf, nullptr));
+        Uproot(proxy);
         proxy.body = proxy.collider->AttachedRigidbody();
         proxy.layer = proxy.collider->Self().Layer();
         proxy.role = RoleOf(proxy);
@@ -70,7 +84,7 @@ void ColliderIndex::Update(Proxy& proxy) {
     btDbvt& tree = Tree(proxy.role);
     // One bad pose would poison the bounds of the whole tree.
     if (!IsFinite(bounds.min) || !IsFinite(bounds.max)) {
-        if (proxy.leaf) tree.remove(std::exchange(proxy.leaf, nullptr));
+        Uproot(proxy);
         return;
     }
     btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(bounds.min - FixedMargin), ToBullet(bounds.max + FixedMargin));
@@ -80,6 +94,7 @@ void ColliderIndex::Update(Proxy& proxy) {
         tree.update(proxy.leaf, volume, ToBullet(ahead), MovingMargin);
     } else {
         proxy.leaf = tree.insert(volume, &proxy);
+        if (proxy.role == Role::Mobile) ++mobileOnLayer_[proxy.layer];
     }
     proxy.center = center;
 }

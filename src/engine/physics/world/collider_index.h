@@ -52,17 +52,8 @@ public:
         if (triggers == Triggers::Include) Search(Role::Trigger, sweep, visit);
     }
 
-    /// Visits every proxy of that role, as of the last search.
-    template <class Visit>
-    void ForEach(Role role, Visit&& visit) {
-        const auto walk = [&visit](const auto& self, const btDbvtNode* node) -> void {
-            if (!node) return;
-            if (node->isleaf()) return visit(*static_cast<Proxy*>(node->data));
-            self(self, node->childs[0]);
-            self(self, node->childs[1]);
-        };
-        walk(walk, Tree(role).m_root);
-    }
+    /// The layers of the mobile colliders in the index, as of the last search.
+    LayerMask MobileLayers() const;
 
     /// Visits every trigger and mobile collider whose bounds meet.
     void ForEachTriggerPair(const std::function<void(Proxy& trigger, Proxy& visitor)>& visit);
@@ -72,6 +63,7 @@ public:
 private:
     btDbvt& Tree(Role role) { return trees_[static_cast<size_t>(role)]; }
     void Update(Proxy& proxy);
+    void Uproot(Proxy& proxy);
 
     template <class Visit>
     static void Walk(const btDbvtNode* node, const Sweep& sweep, Visit& visit) {
@@ -83,6 +75,7 @@ private:
 
     std::array<btDbvt, 3> trees_;
     std::vector<Proxy*> stale_, unsimulated_;
+    std::array<int, Layers::Count> mobileOnLayer_{};
 };
 
 }  // namespace engine::physics

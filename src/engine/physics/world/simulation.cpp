@@ -84,6 +84,7 @@ void Simulation::DropBodyWith(const Collider& collider) {
 void Simulation::Remove(Proxy& proxy) {
     DropBodyWith(*proxy.collider);
     DropFixture(proxy);
+    std::erase(moving_, &proxy);
     // What lay on it must fall.
     const Bounds bounds = proxy.shape.WorldBounds();
     for (const auto& body : bodies_) {
@@ -133,14 +134,18 @@ void Simulation::Follow(Proxy& proxy) {
         if (body && !body->Holds(*proxy.collider, proxy.shape)) Rebuild(*proxy.body);
         return;
     }
-    if (proxy.role == Role::Mobile && !metByBodies_.Contains(proxy.collider->Self().Layer())) {
-        return DropFixture(proxy);
-    }
 
-    if (const auto known = fixtures_.find(&proxy); known != fixtures_.end()) {
+    const auto known = fixtures_.find(&proxy);
+    if (known != fixtures_.end()) {
         if (known->second.MoveTo(proxy.shape)) return world_.updateSingleAabb(&known->second.Simulated());
         DropFixture(proxy);
+    } else if (proxy.role == Role::Mobile) {
+        return;
     }
+    AddFixture(proxy);
+}
+
+void Simulation::AddFixture(Proxy& proxy) {
     Fixture& fixture = fixtures_.try_emplace(&proxy, *proxy.collider, proxy.shape).first->second;
     world_.addCollisionObject(&fixture.Simulated());
 }
@@ -160,14 +165,56 @@ void Simulation::BuildBodies() {
     unbuilt_.clear();
 }
 
-LayerMask Simulation::LayersMetByBodies() const {
-    LayerMask met;
+void Simulation::FollowMovingFixtures() {
+    // Bullet widens the bounds of what it tests by less than this.
+    constexpr float Reach = 0.1f;
+    // Bodies in one cell of the ground, such as the limbs of one fallen bot, look once together.
+    constexpr float CellSize = 2.0f;
+    const LayerMask mobile = index_.MobileLayers();
+    regions_.clear();
     for (const auto& body : bodies_) {
+        // A sleeping body meets nothing in this step, even if another wakes it.
+        if (!body->Simulated().isActive()) continue;
+        LayerMask met;
         for (const Ref<Collider>& collider : body->colliders) {
             if (collider) met = met | rules_.LayersMetBy(collider->Self().Layer());
         }
+        met = met & mobile;
+        if (met.bits == 0) continue;
+        btVector3 low, high;
+        body->Simulated().getAabb(low, high);
+        const Vector3 move = glm::abs(FromBullet(body->Simulated().getLinearVelocity())) * Time::PhysicsStep;
+        const Bounds bounds{FromBullet(low) - move - Reach, FromBullet(high) + move + Reach};
+        const Vector3 center = bounds.Center() / CellSize;
+        regions_.push_back({met.bits, FloorToInt(center.x), FloorToInt(center.z), bounds});
     }
-    return met;
+    std::ranges::sort(regions_, {}, [](const Region& region) { return region.Key(); });
+
+    near_.clear();
+    for (std::size_t first = 0; first < regions_.size();) {
+        Bounds bounds = regions_[first].bounds;
+        std::size_t next = first + 1;
+        for (; next < regions_.size() && regions_[next].Key() == regions_[first].Key(); ++next) {
+            bounds.Include(regions_[next].bounds.min);
+            bounds.Include(regions_[next].bounds.max);
+        }
+        const LayerMask met{regions_[first].layers};
+        index_.Search(Role::Mobile, Sweep::Of(bounds), [&](Proxy& proxy) {
+            if ((!proxy.body || !proxy.body->IsDynamic()) && met.Contains(proxy.layer)) near_.push_back(&proxy);
+        });
+        first = next;
+    }
+    std::ranges::sort(near_);
+    const auto [end, last] = std::ranges::unique(near_);
+    near_.erase(end, last);
+
+    for (Proxy* proxy : moving_) {
+        if (proxy->role == Role::Mobile && !std::ranges::binary_search(near_, proxy)) DropFixture(*proxy);
+    }
+    for (Proxy* proxy : near_) {
+        if (!fixtures_.contains(proxy)) AddFixture(*proxy);
+    }
+    std::swap(moving_, near_);
 }
 
 void Simulation::BuildLinks() {
@@ -185,12 +232,8 @@ void Simulation::Step(const Vector3& gravity, TouchEvents& events, PoseSmoother&
 
     index_.TakeChanges([this](Proxy& proxy) { Follow(proxy); });
     BuildBodies();
-    if (const LayerMask met = LayersMetByBodies(); std::exchange(metByBodies_, met) != met) {
-        index_.ForEach(Role::Mobile, [this](Proxy& proxy) {
-            if (!proxy.body || !proxy.body->IsDynamic()) Follow(proxy);
-        });
-    }
     for (const auto& body : bodies_) body->BeginStep(gravity);
+    FollowMovingFixtures();
     BuildLinks();
     for (const JointEntry& entry : joints_) {
         if (entry.link) entry.link->BeginStep();

@@ -36,13 +36,14 @@ private:
 
     Body* Find(const Rigidbody* rigidbody) const;
     void Follow(Proxy& proxy);
+    void AddFixture(Proxy& proxy);
     void DropFixture(const Proxy& proxy);
     void DropBodyWith(const Collider& collider);
     void DropLink(JointEntry& entry);
     void BuildBodies();
     void BuildLinks();
-    /// The layers that the colliders of some body meet.
-    LayerMask LayersMetByBodies() const;
+    /// Brings in the moving fixtures near bodies that meet them, and drops the others.
+    void FollowMovingFixtures();
     void StopAtWalls(Body& body);
     void ReportContacts(TouchEvents& events);
 
@@ -59,9 +60,17 @@ private:
     std::vector<Ref<Rigidbody>> unbuilt_;
     std::vector<JointEntry> joints_;
     bool linksStale_ = false;
-    /// A moving fixture on another layer stays out of the simulation, where it could touch nothing, and spares the
-    /// broadphase its moves: animated hit boxes are only ever found by casts.
-    LayerMask metByBodies_;
+    /// The moving fixtures in the simulation. The others could touch nothing in this step, and would only cost the
+    /// broadphase their moves: animated hit boxes, most of the time.
+    std::vector<Proxy*> moving_, near_;
+    /// Where awake bodies may meet moving fixtures of these layers in this step.
+    struct Region {
+        std::tuple<std::uint32_t, int, int> Key() const { return {layers, cellX, cellZ}; }
+        std::uint32_t layers;
+        int cellX, cellZ;
+        Bounds bounds;
+    };
+    std::vector<Region> regions_;
     /// Last, so that it goes while what it holds is still there.
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
 };
