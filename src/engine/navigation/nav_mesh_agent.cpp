@@ -51,13 +51,18 @@ struct NavMeshAgent::Walker {
 
     /// The next two corners of the path; its end where it has fewer.
     std::array<Vector3, 2> NextCorners() {
-        // The search also returns the corners underfoot, and then drops them.
-        constexpr int Searched = 4;
-        std::array<Vector3, Searched> corners;
-        std::array<unsigned char, Searched> flags;
-        std::array<dtPolyRef, Searched> polygons;
-        const int count =
-            corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), Searched, mesh->Query(), mesh->Filter());
+        // The search also returns the corner underfoot, and then drops it, with any other that near. Each corner more
+        // costs the search the polygons up to it, so a longer one is only made when that left too few.
+        constexpr int Usual = 3, Longest = 4;
+        std::array<Vector3, Longest> corners;
+        std::array<unsigned char, Longest> flags;
+        std::array<dtPolyRef, Longest> polygons;
+        int count = 0;
+        for (const int searched : {Usual, Longest}) {
+            count = corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), searched, mesh->Query(),
+                                         mesh->Filter());
+            if (count >= 2 || (count > 0 && flags[count - 1] & DT_STRAIGHTPATH_END)) break;
+        }
         return {count > 0 ? corners[0] : End(), count > 1 ? corners[1] : End()};
     }
 
