@@ -30,8 +30,9 @@ void Animator::Enter(int layer, int state, float fadeSeconds, float normalizedTi
 void Animator::TakeTransition(int layer) {
     const Playing current = layers_[layer].playing.Newest();
     for (const AnimatorController::Transition& transition : layers_[layer].layer->transitions) {
-        const bool leaves = transition.from.empty() ? transition.to != current.state
-                                                    : std::ranges::count(transition.from, current.state) > 0;
+        const bool leaves = transition.from.empty()
+                                ? transition.to != current.state
+                                : std::ranges::find(transition.from, current.state) != transition.from.end();
         if (!leaves || current.progress < transition.exit) continue;
         const auto holds = [&](const auto& condition) { return condition.Holds(values_[condition.parameter]); };
         if (!std::ranges::all_of(transition.conditions, holds)) continue;
