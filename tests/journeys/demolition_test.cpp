@@ -9,9 +9,12 @@ constexpr double PlantSeconds = 5, DetonationSeconds = 30, BetweenRounds = 6;
 
 class Demolition : public testing::Test {
 protected:
-    void StartMatch() {
+    /// With `padded`, Bravo plays with a gamepad that is there before the match opens.
+    void StartMatch(bool padded = false) {
         alpha = &room.Join("Alpha", "Team1", ProvingGround({{"rGm", "DM"}, {"rG", 1}}));
-        bravo = &room.Join("Bravo", "Team2");
+        bravo = &room.Start("Bravo", {"--empty"});
+        if (padded) bravo->Do("pad", {{"connect", "Gamepad"}});
+        bravo->Join("Team2");
         ASSERT_TRUE(room.WaitUntil([&] {
             return alpha->IsSpawned() && bravo->IsSpawned() &&
                    bravo->One("kx_Demolition").Get<bool>("InitializatedRound");
@@ -82,6 +85,19 @@ TEST_F(Demolition, TheCarrierPlantsByHoldingTheKeyAndTheBombGoesOff) {
     room.Wait(7.5);
     EXPECT_EQ(BombOf(*alpha), "Initial");
     EXPECT_LT(engine::Distance(BombAt(*alpha), BombStart), 1.5f);
+}
+
+// The pad's Use button (left bumper) plants, and the guide names it.
+TEST_F(Demolition, AGamepadCarrierPlantsWithTheUseButton) {
+    constexpr int LeftBumper = 4;
+    StartMatch(true);
+    Go(*bravo, BombStart);
+    Go(*bravo, ZoneA);
+    ASSERT_TRUE(bravo->Shows("PRESS [LB] TO PLANT THE BOMB."));
+    bravo->Do("pad", {{"button", LeftBumper}, {"down", true}});
+    room.Wait(PlantSeconds + 0.5);
+    bravo->Do("pad", {{"button", LeftBumper}, {"down", false}});
+    EXPECT_TRUE(alpha->WaitToSee("BOMB HAS BEEN PLANTED IN A", 1));
 }
 
 TEST_F(Demolition, ADefenderWhoLooksAtThePlantedBombDefusesIt) {

@@ -1,6 +1,7 @@
 #include "game/core/modes/demolition.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/input/input.h"
 #include "engine/input/key_code.h"
 #include "engine/input/mouse_capture.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,8 @@
 #include "game/core/network/realtime_network.h"
 #include "game/core/utility/utility_helper.h"
 #include "game/player/camera/camera_ray.h"
+#include "game/player/input/input.h"
+#include "game/player/input/key_labels.h"
 #include "game/player/object/player_references.h"
 
 using online::Network;
@@ -73,8 +76,7 @@ void kx_DemolitionUI::OnRoundStart() {
 void kx_DemolitionUI::ShowGuide(bool plant, bool show) {
     if (kx_Demolition::UsesTouchButtons())
         return (plant ? PlantButtonForMobile : DefuseButtonForMobile)->SetActive(show);
-    const std::string key = engine::ToUpper(engine::KeyName(kx_Demolition::Instance()->plantKey));
-    inZoneText->text = engine::Format(plant ? PlantGuide : DefuseGuide, key);
+    inZoneText->text = engine::Format(plant ? PlantGuide : DefuseGuide, kx_Demolition::Instance()->PlantKeyLabel());
     inZoneText->Self().SetActive(show);
 }
 
@@ -92,6 +94,7 @@ void kx_Demolition::Describe(engine::Type<kx_Demolition>& type) {
         .Field("terroristWinRequire", &kx_Demolition::terroristWinRequire)
         .Field("bombAssignMethod", &kx_Demolition::bombAssignMethod)
         .Field("plantKey", &kx_Demolition::plantKey)
+        .Field("plantPadKey", &kx_Demolition::plantPadKey)
         .Field("Content", &kx_Demolition::Content, engine::Required)
         .Field("RoundFinishSound", &kx_Demolition::RoundFinishSound)
         .Field("SpectatorCamera", &kx_Demolition::SpectatorCamera)
@@ -109,6 +112,19 @@ void kx_Demolition::Describe(engine::Type<kx_Demolition>& type) {
 
 bool kx_Demolition::UsesTouchButtons() {
     return kx_UtilityHelper::isMobile() && !engine::MouseCapture::IsEnabled();
+}
+
+// The keyboard's key stays in use while a pad is merely plugged in.
+bool kx_Demolition::PlantKeyDown() const {
+    return engine::Input::GetKeyDown(plantKey) || (kx_Input::isGamePad() && engine::Input::GetKeyDown(plantPadKey));
+}
+
+bool kx_Demolition::PlantKeyUp() const {
+    return engine::Input::GetKeyUp(plantKey) || (kx_Input::isGamePad() && engine::Input::GetKeyUp(plantPadKey));
+}
+
+std::string kx_Demolition::PlantKeyLabel() const {
+    return engine::ToUpper(KRTA::InputManager::KeyLabel(kx_Input::isGamePad() ? plantPadKey : plantKey));
 }
 
 Ref<kx_Demolition> kx_Demolition::Instance() {

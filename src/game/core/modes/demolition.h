@@ -50,6 +50,11 @@ public:
     static inline Event<bool> EnterInZone;
     /// Planting and defusing take the touch buttons, unless the mouse and keyboard are captured.
     static bool UsesTouchButtons();
+    /// Whether the plant key, or the pad's button for it while a gamepad plays, went down or up this frame.
+    bool PlantKeyDown() const;
+    bool PlantKeyUp() const;
+    /// The name of the key or pad button that plants, for the guide.
+    std::string PlantKeyLabel() const;
 
     void Initialize();
     void StartRound() override;
@@ -80,6 +85,8 @@ public:
     TerroristWinRequire terroristWinRequire = TerroristWinRequire::DefuseBomb;
     BombAssignMethod bombAssignMethod = BombAssignMethod::PlayerPicked;
     engine::KeyCode plantKey = engine::KeyCode::F;
+    /// The pad's "Use" button (left bumper).
+    engine::KeyCode plantPadKey = engine::KeyCode::JoystickButton4;
     Ref<Object> Content;
     kx_VirtualAudioController virtualAudioController;
     bool isLocalInZone = false;

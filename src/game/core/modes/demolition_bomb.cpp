@@ -88,14 +88,13 @@ float kx_DemolitionBombManager::getFinalCountPercentage() const {
 
 void kx_DemolitionBombManager::OnUpdate() {
     if (kx_Demolition::UsesTouchButtons() || !Mode()->IsPlayed()) return;
-    const engine::KeyCode key = Mode()->plantKey;
     // Letting go always stops, wherever the player now is or looks.
-    if (engine::Input::GetKeyUp(key)) {
+    if (Mode()->PlantKeyUp()) {
         if (planting_) CancelPlant(false);
         if (defusing_) CancelDefuse(false);
         return;
     }
-    if (!engine::Input::GetKeyDown(key) || planting_ || defusing_) return;
+    if (!Mode()->PlantKeyDown() || planting_ || defusing_) return;
     if (canLocalPlant() && Bomb->isAvailableToPlant() && isLocalPlayerTheCarrier()) {
         PlantBomb();
     } else if (Mode()->bombInSight && Bomb->isAvailableToDefuse() && !Bomb->Detonated()) {
