@@ -37,8 +37,6 @@ constexpr double PatienceSeconds = 30, SettleSeconds = 5, MeasuredSeconds = 30, 
 constexpr double HostSpareSeconds = 10;
 /// A larger step of a drawn position is a respawn, not movement.
 constexpr float TeleportMeters = 3;
-/// A soldier that has just appeared is put where its owner has it, which is a placement, not movement.
-constexpr int PlacementFrames = 30;
 
 /// A free port on loopback for that kind of socket, as the system hands it out.
 int FreePort(int type) {
@@ -206,17 +204,17 @@ Figures Guest(const std::string& server, const std::filesystem::path& data) {
     Figures figures;
     std::vector<double> jumps;
     std::map<int, Vector3> last = RemotePositions();
-    // By object, the frame in which it was first seen.
-    std::map<int, int> seen;
+    // Every soldier seen, respawned ones included: each is measured from its first drawn frame.
+    std::set<int> seen;
     const online::Traffic before = Network::TrafficTotals();
     const auto start = Clock::now();
-    for (int frame = 0; Seconds(Clock::now() - start).count() < MeasuredSeconds; ++frame) {
+    while (Seconds(Clock::now() - start).count() < MeasuredSeconds) {
         game.Step();
         const std::map<int, Vector3> now = RemotePositions();
         for (const auto& [id, position] : now) {
-            const int first = seen.emplace(id, frame).first->second;
+            seen.insert(id);
             const auto previous = last.find(id);
-            if (previous == last.end() || frame - first < PlacementFrames) continue;
+            if (previous == last.end()) continue;
             const float jump = engine::Distance(previous->second, position);
             if (jump < TeleportMeters) jumps.push_back(jump);
         }

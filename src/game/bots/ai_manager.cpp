@@ -1,6 +1,9 @@
 // The bot manager's life cycle and the bots' bodies.
 #include "game/bots/ai_manager.h"
 
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_agent.h"
+
 #include "game/bots/ai_shooter_agent.h"
 #include "game/core/localization/game_texts.h"
 #include "game/core/match/game_manager.h"
@@ -88,6 +91,15 @@ void kx_AIMananger::FirstSpawn() {
     if (!GameManager->ReconSpawnPoint.empty()) fill(Team::Team2);
 }
 
+// Where the bot's agent will put it, so that the others see it there from its first frame.
+Vector3 kx_AIMananger::StandingPlace(const Object& original, const Vector3& point) {
+    constexpr float Reach = 2.0f;
+    const auto agent = original.GetComponent<engine::NavMeshAgent>();
+    const auto onMesh = engine::NavMesh::SamplePosition(point, Reach);
+    if (!agent || !onMesh) return point;
+    return *onMesh + engine::Axis::Up * agent->baseOffset;
+}
+
 Ref<kx_AIShooterAgent> kx_AIMananger::SpawnBot(Ref<kx_AIShooterAgent> agent, Team team) {
     if (agent) {
         team = agent->AITeam;
@@ -104,8 +116,8 @@ Ref<kx_AIShooterAgent> kx_AIMananger::SpawnBot(Ref<kx_AIShooterAgent> agent, Tea
     const auto data = kx_GameData::Instance();
     const std::string name = agent ? agent->AIName : DrawName();
     const Ref<Object> original = team == Team::Team2 ? data->BotTeam2 : data->BotTeam1;
-    const Ref<Object> body =
-        Network::InstantiateRoomObject(original->Name(), point->Position(), point->Rotation(), {name, team});
+    const Ref<Object> body = Network::InstantiateRoomObject(
+        original->Name(), StandingPlace(*original, point->Position()), point->Rotation(), {name, team});
     if (!body) return nullptr;
     const Ref<kx_AIShooterAgent> bot = body->GetComponent<kx_AIShooterAgent>();
     const int viewID = bot->View().ViewId();

@@ -30,6 +30,7 @@ public:
     void FirstSpawn();
     /// A new bot of `team`, or with an `agent` that bot's next body. None when it has lost its place.
     Ref<kx_AIShooterAgent> SpawnBot(Ref<kx_AIShooterAgent> agent, Team team);
+    static Vector3 StandingPlace(const Object& original, const Vector3& point);
     void OnBotDeath(Ref<kx_AIShooterAgent> agent);
     void AddBotToRespawn(Ref<kx_AIShooterAgent> agent);
     void SpawnPendingBot();
