@@ -1,23 +1,10 @@
 #include "bench/bot_match.h"
 
-#include <cstdlib>
-
 #include "game/core/network/extensions.h"
 #include "game/core/network/room_properties.h"
 #include "game/core/settings/game_data.h"
 
 namespace bench {
-
-ScratchFolder::ScratchFolder() {
-    std::string folder = (std::filesystem::temp_directory_path() / "korvane-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) throw std::filesystem::filesystem_error("no scratch folder", std::error_code());
-    path_ = folder;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 std::string CreateBotMatch(int places) {
     using online::Network;

@@ -7,22 +7,13 @@
 #include <string>
 #include <type_traits>
 
+#include "tests/support/temporary_folder.h"
+
 /// What the measurements of whole matches share.
 namespace bench {
 
 /// A data folder of a run's own, so that it never meets another game's settings or server; removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using ScratchFolder = support::TemporaryFolder;
 
 /// Creates a team deathmatch on the first map, with bots in the places that players leave free, and puts the local
 /// player in the first team. Offline mode must be set, or the network connected, first. Returns the map's scene, which

@@ -33,7 +33,7 @@ target_precompile_headers(korvane-pilot REUSE_FROM game)
 add_dependencies(journeys korvane-pilot korvane)
 
 korvane_sources(sources bench)
-korvane_program(korvane-bench SOURCES ${sources} LAYERS game server)
+korvane_program(korvane-bench SOURCES ${sources} tests/support/temporary_folder.cpp LAYERS game server)
 target_link_libraries(korvane-bench PRIVATE benchmark::benchmark PkgConfig::enet)
 
 # Each file of tests/tools is a small program for looking at content.

@@ -1,3 +1,4 @@
+#include "tests/journeys/harness/accounts.h"
 #include "tests/journeys/harness/match.h"
 
 namespace journey {
@@ -31,11 +32,7 @@ std::string RifleFinish(Client& viewer, const std::string& player) {
 TEST(CustomizerJourney, TheSavedPartsAndCamouflageShowInFirstPersonAndToAnotherPlayerWhoCameLater) {
     Journey room;
     Client& alpha = room.Start("Alpha");
-    room.Wait(2);
-    alpha.ClickObject("Guest");
-    ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
-    alpha.Fill("NameInput", "Alpha");
-    alpha.ClickObject("ConfirmName");
+    EnterAsGuest(room, alpha);
     room.Wait(1);
     alpha.ClickObject("ToWeaponCustomizer");
     ASSERT_TRUE(alpha.WaitForScene("Customizer"));

@@ -9,12 +9,7 @@ using namespace journey;
 
 /// From the login screen to the room list as a guest of that name.
 void EnterMenu(Journey& room, Client& player) {
-    room.Wait(2);
-    player.ClickObject("Guest");
-    ASSERT_TRUE(player.WaitForScene("MainMenu"));
-    player.Fill("NameInput", player.Name());
-    player.ClickObject("ConfirmName");
-    ASSERT_TRUE(player.WaitToSee(player.Name()));
+    EnterAsGuest(room, player);
     room.Wait(3);
 }
 

@@ -6,22 +6,9 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "tests/support/temporary_folder.h"
 
 namespace support {
-
-/// A fresh folder that is removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    void WriteFile(const std::filesystem::path& relative, std::string_view text) const;
-
-private:
-    std::filesystem::path path_;
-};
 
 /// Passes if an error containing this text was logged, and forgives those errors. Any other fails the test at its end.
 testing::AssertionResult LoggedError(std::string_view text);

@@ -28,6 +28,15 @@ Client& StartWithAccount(Journey& journey, const std::string& name, std::vector<
     return player;
 }
 
+void EnterAsGuest(Journey& journey, Client& player) {
+    journey.Wait(2);
+    player.ClickObject("Guest");
+    ASSERT_TRUE(player.WaitForScene("MainMenu"));
+    player.Fill("NameInput", player.Name());
+    player.ClickObject("ConfirmName");
+    ASSERT_TRUE(player.WaitToSee(player.Name()));
+}
+
 int AccountFigure(Client& player, const std::string& field) {
     return player.One("kx_DataBase").fields["LocalUser"][field].AsInt();
 }

@@ -11,6 +11,8 @@ void SignUp(Client& player);
 void SignIn(Client& player, const std::string& password = Password);
 /// Starts a game, signs up and in, and stays on the signed-in view.
 Client& StartWithAccount(Journey& journey, const std::string& name, std::vector<std::string> options = {});
+/// From the login screen into the main menu as a guest of the player's name.
+void EnterAsGuest(Journey& journey, Client& player);
 /// A field of the session's account, such as "Coins".
 int AccountFigure(Client& player, const std::string& field);
 
