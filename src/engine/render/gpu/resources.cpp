@@ -24,21 +24,36 @@ filament::backend::BufferDescriptor Buffer(const std::vector<T>& items) {
     return {Copy(std::span(items)), items.size() * sizeof(T), Free};
 }
 
+/// Each attribute lives in a buffer of its own. The rasteriser lays out interleaved attributes one way until their
+/// vertex array has been set a few times, and another way after, and compiles each program's vertex stage again for
+/// the second; with separate buffers both ways are one.
+constexpr std::uint8_t kPosition = 0, kUv = 1, kColor = 2, kNormal = 3, kFinish = 4, kAttributeCount = 5;
+
 filament::VertexBuffer* MakeVertexBuffer(std::size_t count) {
     using Type = filament::VertexBuffer::AttributeType;
-    constexpr auto kStride = static_cast<std::uint8_t>(sizeof(Vertex));
-    return filament::VertexBuffer::Builder()
-        .bufferCount(1)
-        .vertexCount(static_cast<std::uint32_t>(count))
-        .attribute(filament::POSITION, 0, Type::FLOAT3, offsetof(Vertex, position), kStride)
-        .attribute(filament::UV0, 0, Type::FLOAT2, offsetof(Vertex, uv), kStride)
-        .attribute(filament::COLOR, 0, Type::UBYTE4, offsetof(Vertex, color), kStride)
-        .attribute(filament::CUSTOM0, 0, Type::BYTE4, offsetof(Vertex, normal), kStride)
-        .attribute(filament::CUSTOM1, 0, Type::UBYTE4, offsetof(Vertex, finish), kStride)
-        .normalized(filament::COLOR)
+    filament::VertexBuffer::Builder builder;
+    builder.bufferCount(kAttributeCount).vertexCount(static_cast<std::uint32_t>(count));
+    const auto add = [&](filament::VertexAttribute name, std::uint8_t buffer, Type type, std::size_t size) {
+        builder.attribute(name, buffer, type, 0, static_cast<std::uint8_t>(size));
+    };
+    add(filament::POSITION, kPosition, Type::FLOAT3, sizeof(Vertex::position));
+    add(filament::UV0, kUv, Type::FLOAT2, sizeof(Vertex::uv));
+    add(filament::COLOR, kColor, Type::UBYTE4, sizeof(Vertex::color));
+    add(filament::CUSTOM0, kNormal, Type::BYTE4, sizeof(Vertex::normal));
+    add(filament::CUSTOM1, kFinish, Type::UBYTE4, sizeof(Vertex::finish));
+    return builder.normalized(filament::COLOR)
         .normalized(filament::CUSTOM0)
         .normalized(filament::CUSTOM1)
         .build(*Backend());
+}
+
+/// One attribute of every vertex, in a copy for the driver.
+template <auto Member>
+filament::backend::BufferDescriptor AttributeBuffer(const std::vector<Vertex>& vertices) {
+    using Value = std::remove_cvref_t<decltype(std::declval<Vertex>().*Member)>;
+    auto* values = static_cast<Value*>(std::malloc(vertices.size() * sizeof(Value)));
+    std::ranges::transform(vertices, values, [](const Vertex& vertex) { return vertex.*Member; });
+    return {values, vertices.size() * sizeof(Value), Free};
 }
 
 /// Averages squares of four pixels, weighted by alpha so that see-through pixels lend no colour.
@@ -92,7 +107,12 @@ void Mesh::Upload(const Geometry& geometry) {
                             .bufferType(filament::IndexBuffer::IndexType::UINT)
                             .build(backend);
     }
-    state.vertices->setBufferAt(backend, 0, Buffer(geometry.vertices));
+    const std::vector<Vertex>& vertices = geometry.vertices;
+    state.vertices->setBufferAt(backend, kPosition, AttributeBuffer<&Vertex::position>(vertices));
+    state.vertices->setBufferAt(backend, kUv, AttributeBuffer<&Vertex::uv>(vertices));
+    state.vertices->setBufferAt(backend, kColor, AttributeBuffer<&Vertex::color>(vertices));
+    state.vertices->setBufferAt(backend, kNormal, AttributeBuffer<&Vertex::normal>(vertices));
+    state.vertices->setBufferAt(backend, kFinish, AttributeBuffer<&Vertex::finish>(vertices));
     state.indices->setBuffer(backend, Buffer(geometry.indices));
 }
 
