@@ -12,7 +12,10 @@ namespace {
 
 enum Quality { Low, Medium, High, Ultra };
 
-constexpr DetailLevel kDetailLevels[] = {{3.5f, 720}, {2.5f, 1080}, {1.5f, 1440}, {1, Infinity}};
+// With the player's field of view at 1280x720, Low draws models coarse from about 8 m, Medium from 11 m and the highest
+// levels from 16 and 19 m: a soldier's bevels and the sides of his helmet are then a pixel or less.
+constexpr DetailLevel kDetailLevels[] = {
+    {3.5f, 720, 0.022f}, {2.5f, 1080, 0.022f}, {1.5f, 1440, 0.026f}, {1, Infinity, 0.03f}};
 
 /// Holds the settings and, in a run with a window, the device, on which it draws each frame.
 class GraphicsSystem : public System {

@@ -37,6 +37,23 @@ Model::Piece Place(const Model::Shape& shape, const meshing::Facets& facets, con
     return piece;
 }
 
+/// Every copy of each shape that has any area. `coarse` takes the simpler solid where there is one.
+std::vector<Model::Piece> Cut(const std::vector<Model::Shape>& shapes, bool coarse) {
+    std::vector<Model::Piece> pieces;
+    for (const Model::Shape& shape : shapes) {
+        meshing::Facets facets = meshing::MakeFacets(*shape.solid, shape.smoothDegrees);
+        if (facets.indices.empty()) continue;
+        if (coarse && shape.coarseSolid) {
+            meshing::Facets simpler = meshing::MakeFacets(*shape.coarseSolid, shape.smoothDegrees);
+            if (!simpler.indices.empty()) facets = std::move(simpler);
+        }
+        for (const Model::Shape::Copy& copy : shape.copies) {
+            if (glm::determinant(copy.pose) != 0) pieces.push_back(Place(shape, facets, copy));
+        }
+    }
+    return pieces;
+}
+
 }  // namespace
 
 void Model::Describe(Type<Model>& type) {
@@ -52,17 +69,19 @@ void Model::OnLoaded() {
 }
 
 const std::vector<Model::Piece>& Model::Pieces() const {
-    if (pieces_) return *pieces_;
-    pieces_.emplace();
-    if (!shapes_) return *pieces_;
-    for (const Shape& shape : *shapes_) {
-        const meshing::Facets facets = meshing::MakeFacets(*shape.solid, shape.smoothDegrees);
-        if (facets.indices.empty()) continue;
-        for (const Shape::Copy& copy : shape.copies) {
-            if (glm::determinant(copy.pose) != 0) pieces_->push_back(Place(shape, facets, copy));
-        }
-    }
+    if (!pieces_) pieces_ = shapes_ ? Cut(*shapes_, false) : std::vector<Piece>();
     return *pieces_;
+}
+
+const std::vector<Model::Piece>& Model::CoarsePieces() const {
+    if (coarsePieces_) return *coarsePieces_;
+    const std::vector<Piece>& full = Pieces();
+    if (!shapes_ || std::ranges::none_of(*shapes_, [](const Shape& shape) { return shape.coarseSolid != nullptr; }))
+        return full;
+    coarsePieces_ = Cut(*shapes_, true);
+    // As large as the full pieces, so that both sort and fit their bones alike.
+    for (std::size_t i = 0; i < full.size(); ++i) (*coarsePieces_)[i].bounds = full[i].bounds;
+    return *coarsePieces_;
 }
 
 Bounds Model::LocalBounds() const {

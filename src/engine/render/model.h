@@ -44,6 +44,9 @@ public:
     explicit Model(std::vector<Piece> pieces);
 
     const std::vector<Piece>& Pieces() const;
+    /// The same pieces cut more simply, with half the sides and no bevels, for where a pixel hides that detail. The
+    /// very same list when no shape would be simpler.
+    const std::vector<Piece>& CoarsePieces() const;
     Bounds LocalBounds() const;
     /// The solid pieces, for a mesh collider. Corners that are at one place within a piece are shared.
     const Triangles& CollisionTriangles() const;
@@ -59,6 +62,7 @@ private:
     Paints paints_;
     std::shared_ptr<const std::vector<Shape>> shapes_;
     mutable std::optional<std::vector<Piece>> pieces_;
+    mutable std::optional<std::vector<Piece>> coarsePieces_;
     mutable std::optional<Triangles> collision_;
 };
 

@@ -52,7 +52,7 @@ TEST_F(WindowFrame, ShowsALitShadowedYardUnderASkyAtEveryQuality) {
     Spawn(R"(components: {MeshRenderer: {static: true, model: {shapes: [
         {box: [200, 1, 200], at: [0, -0.5, 0], color: '#808080'}, {box: 2, at: [-5, 1, 0], color: '#c00000'}]}}})");
     const auto mover = Spawn(R"({position: [2, 0, 0], children: [{name: Bone, position: [0, 1, 0]}],
-        components: {SkinnedMeshRenderer: {model: {shapes: [{box: 2, color: '#00c000', bone: Bone}]}}}})");
+        components: {SkinnedMeshRenderer: {model: {shapes: [{box: 2, bevel: 0.1, color: '#00c000', bone: Bone}]}}}})");
 
     for (int level : {0, 1, 2, 3}) {
         SCOPED_TRACE(level);
@@ -77,6 +77,35 @@ TEST_F(WindowFrame, ShowsALitShadowedYardUnderASkyAtEveryQuality) {
     Graphics::Settings().shadows = ShadowType::None;
     Shoot();
     EXPECT_GT(Brightness(At({-2.7f, 0, 0})), 110);
+}
+
+TEST_F(WindowFrame, FarAndShadowCastingModelsAreDrawnCoarseAndWhatAWeaponCameraShowsFull) {
+    AddContent("models/drum.yaml",
+               "{type: Model, shapes: [{cylinder: [0.5, 1], bevel: 0.05}, {box: 0.6, bevel: 0.1}]}");
+    const auto count = [](const std::vector<Model::Piece>& pieces) {
+        int triangles = 0;
+        for (const Model::Piece& piece : pieces) triangles += static_cast<int>(piece.indices.size() / 3);
+        return triangles;
+    };
+    const AssetRef<Model> drum = LoadAsset<Model>("drum");
+    const int full = count(drum->Pieces()), coarse = count(drum->CoarsePieces());
+    ASSERT_LT(coarse, full);
+
+    SpawnCamera("background: Solid, cullingMask: {except: [Weapons]}");
+    Spawn("components: {Camera: {depth: 1, background: None, cullingMask: [Weapons]}}");
+    const auto sun = Spawn("{rotation: [50, 30, 0], components: {Light: {kind: Directional}}}");
+    const auto thing = Spawn("components: {MeshRenderer: drum}");
+    const auto triangles = [&](float distance, bool sunny, const std::string& layer) {
+        thing->SetPosition({0, 0, distance});
+        thing->SetLayer(Layers::Find(layer));
+        sun->SetActive(sunny);
+        Shoot();
+        return Graphics::LastFrame().triangles;
+    };
+    constexpr float kNear = 3, kFar = 25;
+    EXPECT_EQ(triangles(kNear, false, "Default") - triangles(kFar, false, "Default"), full - coarse);
+    EXPECT_EQ(triangles(kNear, true, "Default") - triangles(kNear, false, "Default"), coarse) << "its shadow";
+    EXPECT_EQ(triangles(kFar, false, "Weapons") - triangles(kFar, false, "Default"), full - coarse);
 }
 
 TEST_F(WindowFrame, CamerasDrawTheirLayersOverEachOtherAndIntoTextures) {

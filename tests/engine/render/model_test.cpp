@@ -107,6 +107,55 @@ TEST_F(ModelTest, SmallPiecesDropOutOfADrawFirst) {
     EXPECT_EQ(std::abs(baked.geometry.vertices[0].position.x), 1) << "the largest comes first";
 }
 
+std::size_t TriangleCount(const std::vector<Model::Piece>& pieces) {
+    std::size_t count = 0;
+    for (const Model::Piece& piece : pieces) count += piece.indices.size() / 3;
+    return count;
+}
+
+float Volume(const Model::Piece& piece) {
+    // Measured from the middle, which a small piece needs to keep its precision.
+    Triangles mesh;
+    for (const Model::Vertex& vertex : piece.vertices)
+        mesh.vertices.push_back(vertex.position - piece.bounds.Center() + Vector3(3, 5, 7));
+    mesh.indices = piece.indices;
+    return Volume(mesh);
+}
+
+TEST_F(ModelTest, TheCoarseVersionIsSimplerPieceForPiece) {
+    for (const std::string name : {"soldier/soldier", "weapons/rifle", "weapons/pistol"}) {
+        SCOPED_TRACE(name);
+        const AssetRef<Model> model = LoadAsset<Model>(name);
+        const std::vector<Model::Piece>& full = model->Pieces();
+        const std::vector<Model::Piece>& coarse = model->CoarsePieces();
+        ASSERT_EQ(coarse.size(), full.size());
+        EXPECT_LT(TriangleCount(coarse), TriangleCount(full) * 2 / 3);
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            EXPECT_EQ(coarse[i].bone, full[i].bone);
+            EXPECT_EQ(coarse[i].slot, full[i].slot);
+            EXPECT_EQ(coarse[i].paint, full[i].paint);
+            EXPECT_EQ(coarse[i].bounds.min, full[i].bounds.min);
+            EXPECT_EQ(coarse[i].bounds.max, full[i].bounds.max);
+            Bounds drawn = kNoBounds;
+            for (const Model::Vertex& vertex : coarse[i].vertices) drawn.Include(vertex.position);
+            EXPECT_LT(Distance(drawn.Size(), full[i].bounds.Size()), 0.2f * Length(full[i].bounds.Size()))
+                << "piece " << i << " keeps its size";
+            // Closed and facing outwards, and about as full: a box without its bevel is a little fuller.
+            if (Volume(full[i]) > 0) {
+                EXPECT_THAT(Volume(coarse[i]) / Volume(full[i]), testing::AllOf(testing::Gt(0.8f), testing::Lt(1.6f)))
+                    << "piece " << i;
+            }
+        }
+    }
+
+    const AssetRef<Model> plain =
+        Load("{box: 1}, {loft: [[0, 1, 1], [1, 1, 1]], round: 0}, {cylinder: [1, 1], sides: 4}");
+    EXPECT_EQ(&plain->CoarsePieces(), &plain->Pieces()) << "nothing to simplify";
+    const AssetRef<Model> round =
+        Load("{loft: [[0, 1, 2], [1, 1, 2]], round: 0.5}, {box: 1, bevel: 0.1, at: [3, 0, 0]}");
+    EXPECT_EQ(TriangleCount(round->CoarsePieces()), 6 * 2 + 2 * 4 + 12);
+}
+
 TEST_F(ModelTest, ARoomKeepsTheSkyOutAndItsLampIn) {
     const AssetRef<Model> room = Load("{box: [100, 1, 100], at: [0, -0.5, 0]}, {box: [6, 4, 6], at: [0, 2, 0]}");
     const PlacedPiece ground{&room->Pieces()[0]}, walls{&room->Pieces()[1]};

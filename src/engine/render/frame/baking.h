@@ -33,6 +33,8 @@ struct BakedModel {
     Bounds bounds;
     std::vector<Bone> bones;
     std::vector<std::uint16_t> boneOfVertex;
+    /// The model's coarse pieces, baked alike, part for part and bone for bone. Null where they are the same.
+    std::unique_ptr<const BakedModel> coarse;
 
     /// Uploads on first use.
     const gpu::Mesh& Mesh() const;

@@ -84,7 +84,7 @@ void FrameRenderer::Build(const GraphicsSettings& settings, const DetailLevel& d
     const Ref<Camera> base = Camera::OnScreen();
     std::optional<gpu::Draw> scene;
     if (!cameras_.empty()) {
-        drawer_.Begin(stage_, settings, detail.smallestPixels);
+        drawer_.Begin(stage_, settings, detail);
         drawer_.overlayLayers = base ? ~base->cullingMask : LayerMask{};
         const Viewpoint viewer = Viewpoint::Of(base ? *base : *cameras_.front());
         drawer_.AddShadows(&viewer);

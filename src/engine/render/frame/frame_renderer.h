@@ -8,14 +8,6 @@
 
 namespace engine {
 
-/// What a quality level means beyond its preset.
-struct DetailLevel {
-    /// Shapes that would cover fewer pixels across are left out.
-    float smallestPixels;
-    /// A taller screen gets an enlarged 3D picture.
-    float mostLines;
-};
-
 /// Builds and submits whole frames: pictures, shadows, cameras, post effects, interface. It needs an open device.
 class FrameRenderer {
 public:

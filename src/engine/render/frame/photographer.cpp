@@ -35,7 +35,7 @@ Photographer::Photographer(Workshop& workshop, const Picture& picture, const gpu
     }
 
     SceneDrawer drawer(workshop);
-    drawer.Begin(stage_, {}, 0);
+    drawer.Begin(stage_, {}, {});
     drawer.AddShadows(nullptr);
     const Vector2 size = target.Size();
     drawer.AddView(Aim(picture, size.x / size.y), &large_, large_.Size(), true);

@@ -32,10 +32,10 @@ Program OpaqueProgram(ShadowType shadows, bool lamps) {
 
 }  // namespace
 
-void SceneDrawer::Begin(const Stage& stage, const GraphicsSettings& settings, float smallestPixels) {
+void SceneDrawer::Begin(const Stage& stage, const GraphicsSettings& settings, const DetailLevel& detail) {
     stage_ = &stage;
     settings_ = settings;
-    smallestPixels_ = smallestPixels;
+    detail_ = detail;
     shadows_ = std::min(stage.sun.shadows, settings.shadows);
     farShadows_ = nearShadows_ = nullptr;
 }
@@ -79,7 +79,10 @@ void SceneDrawer::AddCasters(const ShadowMap& map, Casters casters) {
     gpu::Pass& pass = workshop_.frame.Add(&map.Image(), map.Image().Size());
     pass.clear = true;
     pass.projection = map.Projection();
+    // Shadows are soft blobs a few pixels across, which show nothing of the finer cut.
+    casting_ = true;
     AddOpaqueDepths(pass, map.View(), map.Rows(map.View().eye)[2], kSmallestCaster);
+    casting_ = false;
 }
 
 void SceneDrawer::AddDepths(const Viewpoint& view, const gpu::Image& target, bool first) {
@@ -87,7 +90,7 @@ void SceneDrawer::AddDepths(const Viewpoint& view, const gpu::Image& target, boo
     gpu::Pass& pass = workshop_.frame.Add(&target, target.Size());
     pass.clear = first;
     pass.projection = view.Projection();
-    AddOpaqueDepths(pass, view, Vector4(view.Forward(), 0), smallestPixels_);
+    AddOpaqueDepths(pass, view, Vector4(view.Forward(), 0), detail_.smallestPixels);
 }
 
 void SceneDrawer::AddOpaqueDepths(gpu::Pass& pass, const Viewpoint& view, const Vector4& plane, float smallestPixels) {
@@ -142,7 +145,7 @@ void SceneDrawer::AddModels(gpu::Pass& pass, const Viewpoint& view, bool blended
         for (const BakedModel::Part& part : item.model->parts) {
             const Material& material = MaterialOf(item, part);
             if ((material.blend != Blend::Opaque) != blended) continue;
-            Draw draw = Shape(item, part, view, smallestPixels_, pass.viewport.w);
+            Draw draw = Shape(item, part, view, detail_.smallestPixels, pass.viewport.w);
             if (draw.indexCount == 0) continue;
             Dress(draw, material, TakeLamps(draw, item.bounds, view.eye));
             draw.constants.tint *= Channels(item.tint);
@@ -158,30 +161,41 @@ Draw SceneDrawer::Shape(const Stage::Item& item, const BakedModel::Part& part, c
                         float smallestPixels, int lines) {
     const glm::mat3 linear(item.firstBone ? stage_->bones[*item.firstBone] : item.pose);
     const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    const float pixelMetres = view.PixelSizeAt(DistanceTo(item.bounds, view.eye), lines) / scale;
+    const BakedModel& model = Detail(item, pixelMetres);
+    const BakedModel::Part& drawn = model.parts[&part - item.model->parts.data()];
     Draw draw;
-    draw.indexCount =
-        part.IndexCountDownTo(smallestPixels * view.PixelSizeAt(DistanceTo(item.bounds, view.eye), lines) / scale);
+    draw.indexCount = drawn.IndexCountDownTo(smallestPixels * pixelMetres);
     if (draw.indexCount == 0) return draw;
-    draw.mesh = item.firstBone ? &workshop_.streamMesh : &item.model->Mesh();
-    draw.firstIndex = part.firstIndex + (item.firstBone ? Pose(item) : 0);
+    draw.mesh = item.firstBone ? &workshop_.streamMesh : &model.Mesh();
+    draw.firstIndex = drawn.firstIndex + (item.firstBone ? Pose(item, model) : 0);
     draw.model = view.Relative(item.pose);
     if (!MaterialOf(item, part).doubleSided)
         draw.sides = glm::determinant(linear) < 0 ? gpu::Sides::Inside : gpu::Sides::Outside;
     return draw;
 }
 
+const BakedModel& SceneDrawer::Detail(const Stage::Item& item, float pixelMetres) const {
+    // The weapon and arms in view are always near, and their shape is what the player looks at.
+    const bool coarse = item.model->coarse && !overlayLayers.Contains(item.layer) &&
+                        (casting_ || pixelMetres > detail_.coarsePixelMetres);
+    return coarse ? *item.model->coarse : *item.model;
+}
+
 /// Every shape follows one bone, so posing on the CPU, once for all passes, is cheaper than in the vertex program.
-std::uint32_t SceneDrawer::Pose(const Stage::Item& item) {
-    if (item.posedIndex) return *item.posedIndex;
+/// Each version of the model is posed when a pass first draws it.
+std::uint32_t SceneDrawer::Pose(const Stage::Item& item, const BakedModel& model) {
+    std::optional<std::uint32_t>& posed = &model == item.model ? item.posedIndex : item.posedCoarseIndex;
+    if (posed) return *posed;
     gpu::Geometry& stream = workshop_.stream;
-    const gpu::Geometry& rest = item.model->geometry;
-    item.posedIndex = stream.IndexCount();
+    const gpu::Geometry& rest = model.geometry;
+    posed = stream.IndexCount();
     const auto first = static_cast<std::uint32_t>(stream.vertices.size());
     stream.indices.insert(stream.indices.end(), rest.indices.begin(), rest.indices.end());
-    for (std::uint32_t& index : std::span(stream.indices).subspan(*item.posedIndex)) index += first;
+    for (std::uint32_t& index : std::span(stream.indices).subspan(*posed)) index += first;
     stream.vertices.insert(stream.vertices.end(), rest.vertices.begin(), rest.vertices.end());
 
-    const std::vector<std::uint16_t>& boneOf = item.model->boneOfVertex;
+    const std::vector<std::uint16_t>& boneOf = model.boneOfVertex;
     for (std::size_t i = 0; i < boneOf.size();) {
         const std::uint16_t bone = boneOf[i];
         const Matrix4 pose = stage_->bones[*item.firstBone + bone];
@@ -192,7 +206,7 @@ std::uint32_t SceneDrawer::Pose(const Stage::Item& item) {
             vertex.normal = {glm::i8vec3(turn * Vector3(vertex.normal)), 0};
         }
     }
-    return *item.posedIndex;
+    return *posed;
 }
 
 void SceneDrawer::Dress(Draw& draw, const Material& material, bool nearLamps) const {

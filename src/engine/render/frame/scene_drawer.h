@@ -7,6 +7,16 @@
 
 namespace engine {
 
+/// What a quality level means beyond its preset.
+struct DetailLevel {
+    /// Shapes that would cover fewer pixels across are left out.
+    float smallestPixels = 0;
+    /// A taller screen gets an enlarged 3D picture.
+    float mostLines = Infinity;
+    /// Where a pixel is larger than this many metres of a model, its coarse version is drawn.
+    float coarsePixelMetres = Infinity;
+};
+
 /// Adds the passes that show a stage to the frame: first its shadows, then any number of views.
 class SceneDrawer {
 public:
@@ -15,8 +25,7 @@ public:
     /// The layers that only a weapon camera shows. They neither cast shadows nor take those of moving things.
     LayerMask overlayLayers;
 
-    /// Shapes that would cover fewer than `smallestPixels` across are left out.
-    void Begin(const Stage& stage, const GraphicsSettings& settings, float smallestPixels);
+    void Begin(const Stage& stage, const GraphicsSettings& settings, const DetailLevel& detail);
     /// Moving things cast shadows only near `viewer`.
     void AddShadows(const Viewpoint* viewer);
     /// `first` says that nothing has drawn on the target in this frame.
@@ -45,14 +54,18 @@ private:
     /// The geometry and pose of one part; no indices when it is too small to see.
     gpu::Draw Shape(const Stage::Item& item, const BakedModel::Part& part, const Viewpoint& view, float smallestPixels,
                     int lines);
-    std::uint32_t Pose(const Stage::Item& item);
+    /// The version of the item's model that shows as much as the view can.
+    const BakedModel& Detail(const Stage::Item& item, float pixelMetres) const;
+    std::uint32_t Pose(const Stage::Item& item, const BakedModel& model);
     void Dress(gpu::Draw& draw, const Material& material, bool nearLamps) const;
     bool TakeLamps(gpu::Draw& draw, const Bounds& bounds, const Vector3& eye) const;
 
     Workshop& workshop_;
     const Stage* stage_ = nullptr;
     GraphicsSettings settings_;
-    float smallestPixels_ = 0;
+    DetailLevel detail_;
+    /// Whether the pass being added is a shadow map's.
+    bool casting_ = false;
     ShadowType shadows_ = ShadowType::None;
     ShadowMap nearMap_;
     const ShadowMap* farShadows_ = nullptr;

@@ -39,9 +39,10 @@ public:
         Matrix4 pose{1};
         Bounds bounds = {};
         /// Skinned items: where their poses begin in `bones`, and once they are posed, their indices in the frame's
-        /// mesh.
+        /// mesh, for the model and for its coarse version.
         std::optional<std::size_t> firstBone = {};
         mutable std::optional<std::uint32_t> posedIndex = {};
+        mutable std::optional<std::uint32_t> posedCoarseIndex = {};
     };
 
     struct Look {

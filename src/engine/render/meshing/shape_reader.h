@@ -13,6 +13,8 @@ struct Model::Shape {
     };
 
     std::shared_ptr<const meshing::Solid> solid;
+    /// The same with fewer sides and no bevel, or null when that would be no simpler.
+    std::shared_ptr<const meshing::Solid> coarseSolid;
     /// A quad or disc: this size spans the texture once.
     std::optional<Vector2> textureSize;
     float smoothDegrees = 0;

@@ -19,8 +19,27 @@ struct Request {
     const Node& map;
     float bevel;
     std::optional<int> givenSides;
+    /// For the version drawn where a pixel is too large to show small detail.
+    bool coarse = false;
 
-    int Sides(int fallback = kDefaultSides) const { return ClampInt(givenSides.value_or(fallback), 3, kMostSides); }
+    int Sides(int fallback = kDefaultSides) const {
+        constexpr int kFewestCoarseSides = 4;
+        const int sides = ClampInt(givenSides.value_or(fallback), 3, kMostSides);
+        return coarse ? std::max((sides + 1) / 2, std::min(sides, kFewestCoarseSides)) : sides;
+    }
+    /// How much wider than its radius a polygon of Sides() is made, so that it covers as much as the full one.
+    float Widening(int fallback = kDefaultSides) const {
+        const auto area = [](int sides) {
+            return static_cast<float>(sides) * std::sin(2 * Pi / static_cast<float>(sides));
+        };
+        return std::sqrt(area(Request{value, map, bevel, givenSides}.Sides(fallback)) / area(Sides(fallback)));
+    }
+    /// A solid round the y axis, widened for its sides.
+    Solid Round(Solid solid, int fallback = kDefaultSides) const {
+        const float widening = Widening(fallback);
+        for (Vector3& point : solid.points) point = {point.x * widening, point.y, point.z * widening};
+        return solid;
+    }
     Vector3 Size() const {
         const auto size = Read<Vector3>(value);
         if (std::min({size.x, size.y, size.z}) <= 0) value.Fail("a size is above zero");
@@ -35,7 +54,8 @@ struct Request {
 
 Solid MakeCylinder(const Request& shape) {
     const auto numbers = shape.Points<float>(2);
-    return meshing::Cylinder(numbers[0], numbers[numbers.size() - 2], numbers.back(), shape.bevel, shape.Sides());
+    return shape.Round(
+        meshing::Cylinder(numbers[0], numbers[numbers.size() - 2], numbers.back(), shape.bevel, shape.Sides()));
 }
 
 Solid MakeLoft(const Request& shape) {
@@ -46,16 +66,18 @@ Solid MakeLoft(const Request& shape) {
         numbers.resize(5);
         sections.push_back({numbers[0], {numbers[1], numbers[2]}, {numbers[3], numbers[4]}});
     }
-    return meshing::Loft(sections, Clamp01(ReadOr(shape.map, "round", 0.4f)));
+    const float round = Clamp01(ReadOr(shape.map, "round", 0.4f));
+    return meshing::Loft(sections, round, shape.coarse && round > 0);
 }
 
 Solid MakeBar(const Request& shape, bool round) {
     const auto [from, to] = Read<std::array<Vector3, 2>>(shape.value);
     const Vector2 width = ReadOr(shape.map, "width", Vector2(0.05f));
     const float length = Distance(from, to);
-    Solid solid = round
-                      ? meshing::Cylinder(width.x / 2, width.y / 2, length, shape.bevel, shape.Sides(kDefaultRodSides))
-                      : meshing::Box({width.x, length, width.y}, shape.bevel);
+    Solid solid = round ? shape.Round(meshing::Cylinder(width.x / 2, width.y / 2, length, shape.bevel,
+                                                        shape.Sides(kDefaultRodSides)),
+                                      kDefaultRodSides)
+                        : meshing::Box({width.x, length, width.y}, shape.bevel);
     const Quaternion turn = LookRotation(to - from) * Euler(90, 0, 0);
     for (Vector3& point : solid.points) point = (from + to) / 2.0f + turn * point;
     return solid;
@@ -82,25 +104,28 @@ const Kind kKinds[] = {
     {"cone", Form::Round,
      [](const Request& shape) {
          const auto size = Read<Vector2>(shape.value);
-         return meshing::Cylinder(size.x, 0, size.y, 0, shape.Sides());
+         return shape.Round(meshing::Cylinder(size.x, 0, size.y, 0, shape.Sides()));
      }},
     {"capsule", Form::Round,
      [](const Request& shape) {
          const auto size = Read<Vector2>(shape.value);
-         return meshing::Capsule(size.x, size.y, shape.Sides());
+         return shape.Round(meshing::Capsule(size.x, size.y, shape.Sides()));
      }},
     {"sphere", Form::Round,
-     [](const Request& shape) { return meshing::Capsule(shape.value.AsFloat(), 0, shape.Sides()); }},
-    {"dome", Form::Round, [](const Request& shape) { return meshing::Dome(shape.value.AsFloat(), shape.Sides()); }},
+     [](const Request& shape) { return shape.Round(meshing::Capsule(shape.value.AsFloat(), 0, shape.Sides())); }},
+    {"dome", Form::Round,
+     [](const Request& shape) { return shape.Round(meshing::Dome(shape.value.AsFloat(), shape.Sides())); }},
     {"tube", Form::Round,
-     [](const Request& shape) { return meshing::Tube(shape.Size().x, shape.Size().y, shape.Size().z, shape.Sides()); }},
+     [](const Request& shape) {
+         return shape.Round(meshing::Tube(shape.Size().x, shape.Size().y, shape.Size().z, shape.Sides()));
+     }},
     {"torus", Form::Round,
      [](const Request& shape) {
          const auto size = Read<Vector2>(shape.value);
-         return meshing::Torus(size.x, size.y, shape.Sides());
+         return shape.Round(meshing::Torus(size.x, size.y, shape.Sides()));
      }},
     {"lathe", Form::Round,
-     [](const Request& shape) { return meshing::Lathe(shape.Points<Vector2>(2), shape.Sides()); }},
+     [](const Request& shape) { return shape.Round(meshing::Lathe(shape.Points<Vector2>(2), shape.Sides())); }},
     {"loft", Form::Angular, MakeLoft},
     {"extrude", Form::Outline,
      [](const Request& shape) {
@@ -111,7 +136,8 @@ const Kind kKinds[] = {
     {"rock", Form::Angular,
      [](const Request& shape) { return meshing::Rock(shape.Size(), ReadOr(shape.map, "seed", 0)); }},
     {"quad", Form::Sheet, [](const Request& shape) { return meshing::Quad(Read<Vector2>(shape.value)); }},
-    {"disc", Form::Sheet, [](const Request& shape) { return meshing::Disc(shape.value.AsFloat(), shape.Sides()); }},
+    {"disc", Form::Sheet,
+     [](const Request& shape) { return meshing::Disc(shape.value.AsFloat() * shape.Widening(), shape.Sides()); }},
 };
 
 Bounds BoundsOf(const Solid& solid) {
@@ -150,10 +176,14 @@ Model::Shape ReadSolid(const Node& node, float bevel, std::optional<int> sides) 
     Solid solid = kind.make({node[kind.key], node, bevel, sides});
     if (solid.points.empty()) node.Fail("this shape has no area");
     TaperAndShear(solid, node);
+    Solid coarse = kind.make({node[kind.key], node, 0, sides, true});
+    TaperAndShear(coarse, node);
 
     Model::Shape shape;
     if (kind.form == Form::Sheet) shape.textureSize = Vector2(BoundsOf(solid).Size());
     shape.smoothDegrees = kind.form == Form::Round ? kRoundSmoothDegrees : 0;
+    if (coarse.points != solid.points || coarse.faces != solid.faces)
+        shape.coarseSolid = std::make_shared<Solid>(std::move(coarse));
     shape.solid = std::make_shared<Solid>(std::move(solid));
     shape.copies.push_back({glm::mat4_cast(AxisTurn(node, kind.form))});
     return shape;

@@ -67,6 +67,22 @@ Ring CutRectangle(const Section& section, glm::vec2 cut) {
     return ring;
 }
 
+/// A rectangle whose ends across its width come to a point, cut back by `cut` from its corners.
+Ring CutToHexagon(const Section& section, float cut) {
+    const glm::vec2 outer = section.size * 0.5f;
+    const float inner = outer.x - cut;
+    Ring ring;
+    for (glm::vec2 corner : {glm::vec2(inner, outer.y),
+                             {outer.x, 0},
+                             {inner, -outer.y},
+                             {-inner, -outer.y},
+                             {-outer.x, 0},
+                             {-inner, outer.y}}) {
+        ring.emplace_back(corner.x + section.offset.x, section.y, corner.y + section.offset.y);
+    }
+    return ring;
+}
+
 /// Cuts an anticlockwise outline into triangles by clipping ears.
 std::vector<Face> Triangulate(const std::vector<glm::vec2>& outline) {
     std::vector<Face> triangles;
@@ -226,9 +242,13 @@ Solid Extrude(std::span<const glm::vec2> points, float depth, float bevel) {
     return solid;
 }
 
-Solid Loft(std::span<const Section> sections, float round) {
+Solid Loft(std::span<const Section> sections, float round, bool fewerCorners) {
     std::vector<Ring> rings;
-    for (const Section& section : sections) rings.push_back(CutRectangle(section, section.size * round * 0.5f));
+    for (const Section& section : sections) {
+        // A hexagon cut so, covers as much as the octagon.
+        rings.push_back(fewerCorners ? CutToHexagon(section, section.size.x * round * round * 0.5f)
+                                     : CutRectangle(section, section.size * round * 0.5f));
+    }
     if (sections.front().y > sections.back().y) std::ranges::reverse(rings);
     return Join(rings, true);
 }

@@ -38,8 +38,9 @@ Solid Dome(float radius, int sides);
 Solid Torus(float radius, float thickness, int sides);
 /// Gives an outline in the xy plane, which may be concave, a depth along z.
 Solid Extrude(std::span<const glm::vec2> outline, float depth, float bevel);
-/// Joins rectangles whose corners are cut off by the fraction `round` (0 square, 0.6 octagon).
-Solid Loft(std::span<const Section> sections, float round);
+/// Joins rectangles whose corners are cut off by the fraction `round` (0 square, 0.6 octagon). `fewerCorners` cuts
+/// each end of the width to a point instead, which gives a hexagon.
+Solid Loft(std::span<const Section> sections, float round, bool fewerCorners = false);
 /// A faceted lump that roughly fills `size`; each seed gives another.
 Solid Rock(glm::vec3 size, int seed);
 /// A single face in the xy plane, seen from -z.
