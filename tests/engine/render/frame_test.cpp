@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame/scene_drawer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
@@ -106,6 +107,21 @@ TEST_F(WindowFrame, FarAndShadowCastingModelsAreDrawnCoarseAndWhatAWeaponCameraS
     EXPECT_EQ(triangles(kNear, false, "Default") - triangles(kFar, false, "Default"), full - coarse);
     EXPECT_EQ(triangles(kNear, true, "Default") - triangles(kNear, false, "Default"), coarse) << "its shadow";
     EXPECT_EQ(triangles(kFar, false, "Weapons") - triangles(kFar, false, "Default"), full - coarse);
+}
+
+TEST_F(WindowFrame, TheFramesThatWarmUpANewStageLookAsTheOnesAfter) {
+    Spawn("{rotation: [45, 90, 0], components: {Light: {kind: Directional}, Environment: {clouds: 0}}}");
+    SpawnCamera("")->SetPose({0, 4, -10}, Euler(10, 0, 0));
+    Spawn(R"(components: {MeshRenderer: {static: true, model: {shapes: [
+        {box: [40, 1, 40], at: [0, -0.5, 0], color: '#808080'}, {box: 2, at: [-2, 1, 0], color: '#c00000'}]}}})");
+    DrawList::OnScreen().AddRect({}, {20, 20, 50, 50}, Colors::White.WithAlpha(0.5f));
+    std::vector<AssetRef<Texture>> frames;
+    for (int i = 0; i <= SceneDrawer::kWarmUpFrames; ++i) {
+        Shoot();
+        frames.push_back(frame);
+    }
+    for (int i = 0; i < SceneDrawer::kWarmUpFrames; ++i)
+        EXPECT_TRUE(std::ranges::equal(frames[i]->Pixels(), frame->Pixels())) << "frame " << i;
 }
 
 TEST_F(WindowFrame, CamerasDrawTheirLayersOverEachOtherAndIntoTextures) {

@@ -77,7 +77,7 @@ void FrameRenderer::Build(const GraphicsSettings& settings, const DetailLevel& d
                       [](const Camera* camera) { return std::pair(camera->depth, camera->InstanceId()); });
     stage_.Clear();
     if (!cameras_.empty()) SystemOf<Scenery>().Collect(stage_);
-    const bool warmsUp = !cameras_.empty() && stage_.staticWorld->Grid() && !stage_.staticWorld->warmedUp;
+    const bool warmsUp = !cameras_.empty() && stage_.staticWorld->Grid() && stage_.staticWorld->warmUpFrames == 0;
     TakePictures();
     if (warmsUp && !warmUpPicture_) TakeWarmUpPicture();
 
@@ -96,7 +96,7 @@ void FrameRenderer::Build(const GraphicsSettings& settings, const DetailLevel& d
     pass.clear = !base;
     if (scene) pass.draws.push_back(*scene);
     AddDrawList(pass, DrawList::OnScreen(), nullptr);
-    if (warmsUp) ShowWarmUpPicture(pass);
+    if (warmsUp) ShowWarmUpPictures(pass);
 }
 
 /// A CPU rasteriser compiles a program for each new combination of program, target and image that it meets, which
@@ -115,12 +115,12 @@ void FrameRenderer::TakeWarmUpPicture() {
     TakePicture(warmUpPicture_.Get());
 }
 
-void FrameRenderer::ShowWarmUpPicture(gpu::Pass& pass) {
-    gpu::Draw draw = workshop_.FullTarget(gpu::Program::OverlayPicture);
-    TextureCache::Bind(draw, *warmUpPicture_);
-    draw.constants.options.x = 1;
-    draw.model = Matrix4(0);
-    pass.draws.push_back(draw);
+/// The interface shows pictures of every proportion.
+void FrameRenderer::ShowWarmUpPictures(gpu::Pass& pass) {
+    for (const gpu::Image& image : workshop_.proportions) {
+        gpu::Draw& draw = pass.draws.emplace_back(workshop_.FullTarget(gpu::Program::OverlayPicture, &image));
+        draw.model = Matrix4(0);
+    }
 }
 
 void FrameRenderer::TakePicture(const Texture* texture) {
@@ -170,8 +170,9 @@ std::optional<gpu::Draw> FrameRenderer::AddScreenCameras(const Camera& base, Gra
         const bool first = &view == &views_.front();
         gpu::Pass& pass = drawer_.AddView(view, target, size, first);
         AddDrawList(pass, DrawList::InWorld(), &view);
-        if (first && stage_.staticWorld->Grid() && !std::exchange(stage_.staticWorld->warmedUp, true))
-            drawer_.WarmUp(pass);
+        int& warmUpFrames = stage_.staticWorld->warmUpFrames;
+        if (first && stage_.staticWorld->Grid() && warmUpFrames < SceneDrawer::kWarmUpFrames)
+            drawer_.WarmUp(pass, warmUpFrames++);
     }
     if (!target) return std::nullopt;
     return post_.Finish(settings, drawer_, views_, base.pixelated);

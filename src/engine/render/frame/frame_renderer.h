@@ -27,7 +27,7 @@ private:
     std::optional<gpu::Draw> AddScreenCameras(const Camera& base, GraphicsSettings settings, const DetailLevel& detail);
     void AddDrawList(gpu::Pass& pass, const DrawList& list, const Viewpoint* view);
     void TakeWarmUpPicture();
-    void ShowWarmUpPicture(gpu::Pass& pass);
+    void ShowWarmUpPictures(gpu::Pass& pass);
 
     Workshop workshop_;
     SceneDrawer drawer_;

@@ -281,7 +281,7 @@ gpu::PassConstants SceneDrawer::Constants(const Viewpoint& view) const {
     return constants;
 }
 
-void SceneDrawer::WarmUp(gpu::Pass& pass) const {
+void SceneDrawer::WarmUp(gpu::Pass& pass, int frame) const {
     const auto addInvisible = [&](Blend blend) -> Draw& {
         Material material;
         material.blend = blend;
@@ -291,11 +291,18 @@ void SceneDrawer::WarmUp(gpu::Pass& pass) const {
         draw.model = Matrix4(0);
         return draw;
     };
-    addInvisible(Blend::Opaque);
-    addInvisible(Blend::Alpha);
-    Draw& effect = addInvisible(Blend::Alpha);
-    effect.program = Program::Effect;
-    effect.images[Draw::Picture] = {.image = &workshop_.effects};
+    if (frame == 0) {
+        addInvisible(Blend::Opaque);
+        addInvisible(Blend::Alpha);
+        Draw& effect = addInvisible(Blend::Alpha);
+        effect.program = Program::Effect;
+        effect.images[Draw::Picture] = {.image = &workshop_.effects};
+        return;
+    }
+    // What shows a picture on a surface, such as the lens of a scope, is compiled for each proportion of the picture.
+    Draw& picture = addInvisible(Blend::Opaque);
+    picture.program = Program::LitPicture;
+    picture.images[Draw::Picture] = {.image = &workshop_.proportions.at(frame - 1)};
 }
 
 }  // namespace engine

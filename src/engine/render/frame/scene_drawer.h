@@ -32,8 +32,10 @@ public:
     gpu::Pass& AddView(const Viewpoint& view, const gpu::Image* target, glm::ivec2 size, bool first);
     /// Draws each opaque point's distance ahead of the eye.
     void AddDepths(const Viewpoint& view, const gpu::Image& target, bool first);
-    /// Has the driver compile the programs that play will need, so that the first shot does not stutter.
-    void WarmUp(gpu::Pass& pass) const;
+    /// The first frames of a stage have the driver compile the programs that play will need, so that the first shot
+    /// does not stutter. Each takes a share: the game's clock holds back during a frame that takes too long.
+    static constexpr int kWarmUpFrames = 1 + std::tuple_size_v<decltype(Workshop::proportions)>;
+    void WarmUp(gpu::Pass& pass, int frame) const;
 
 private:
     struct Visible {

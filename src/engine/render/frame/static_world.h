@@ -29,8 +29,8 @@ public:
 
     /// Drawn again when the sun turns or the settings change.
     ShadowMap shadowMap;
-    /// Whether the programs that play in it will need have been compiled.
-    bool warmedUp = false;
+    /// How many frames have shown it with the warm-up, which has the programs that play in it will need compiled.
+    int warmUpFrames = 0;
 
 private:
     /// Layer, shadows, and the cell of the ground plan.

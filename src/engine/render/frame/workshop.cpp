@@ -71,13 +71,19 @@ Workshop::Workshop(const StockPixels& pixels)
       white(ImageKind::Flat, 1, 1),
       black(ImageKind::Flat, 1, 1),
       noShadows(ImageKind::DistanceTarget, 2, 2),
-      openSky(ImageKind::Volume, 1, 1, 1) {
+      openSky(ImageKind::Volume, 1, 1, 1),
+      proportions{gpu::Image(ImageKind::Flat, 4, 4), gpu::Image(ImageKind::Flat, 4, 3),
+                  gpu::Image(ImageKind::Flat, 3, 4), gpu::Image(ImageKind::Flat, 3, 3)} {
     surfaces.Upload(pixels.surfaces);
     effects.Upload(pixels.effects);
     clouds.Upload(pixels.clouds);
     Fill(white, glm::u8vec4(255));
     Fill(black, glm::u8vec4(0));
     Fill(openSky, {0, 0, 0, 255});
+    for (gpu::Image& image : proportions) {
+        const glm::ivec2 size = image.Size();
+        image.Upload(std::vector<glm::u8vec4>(static_cast<std::size_t>(size.x) * size.y));
+    }
 
     gpu::Geometry stock;
     stock.AddQuad({{{{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}}});

@@ -29,6 +29,9 @@ public:
     gpu::Image surfaces, effects, clouds;
     /// Stand-ins for a missing picture, shadow map and light grid.
     gpu::Image white, black, noShadows, openSky;
+    /// Tiny clear pictures whose sides are each a power of two or not, in every pairing. The rasteriser compiles a
+    /// program apart for each pairing of the pictures that it reads.
+    std::array<gpu::Image, 4> proportions;
 
     /// Covers the whole target of a pass that has no projection; texture coordinates start at the bottom left.
     gpu::Draw FullTarget(gpu::Program program, const gpu::Image* picture = nullptr) const;
