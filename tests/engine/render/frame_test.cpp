@@ -107,6 +107,18 @@ TEST_F(WindowFrame, FarAndShadowCastingModelsAreDrawnCoarseAndWhatAWeaponCameraS
     EXPECT_EQ(triangles(kNear, false, "Default") - triangles(kFar, false, "Default"), full - coarse);
     EXPECT_EQ(triangles(kNear, true, "Default") - triangles(kNear, false, "Default"), coarse) << "its shadow";
     EXPECT_EQ(triangles(kFar, false, "Weapons") - triangles(kFar, false, "Default"), full - coarse);
+
+    // What stands still is merged into the world, and its far parts are drawn coarse all the same.
+    thing->SetActive(false);
+    const auto still = [&](float distance) {
+        const auto drum = Spawn(fmt::format(
+            "{{position: [0, 0, {}], components: {{MeshRenderer: {{model: drum, static: true}}}}}}", distance));
+        Shoot();  // which warms the programs up for the new world
+        Shoot();
+        drum->SetActive(false);
+        return Graphics::LastFrame().triangles;
+    };
+    EXPECT_EQ(still(kNear) - still(kFar), full - coarse);
 }
 
 TEST_F(WindowFrame, TheFramesThatWarmUpANewStageLookAsTheOnesAfter) {

@@ -73,13 +73,27 @@ PlacedPiece PlacedPiece::From(const Model::Piece& piece, const Paints& paints) {
             .material = piece.material};
 }
 
+std::vector<PlacedPiece> PlacedPiece::AllOf(const Model& model, const Paints& paints) {
+    const std::vector<Model::Piece>& full = model.Pieces();
+    const std::vector<Model::Piece>& coarse = model.CoarsePieces();
+    std::vector<PlacedPiece> pieces;
+    pieces.reserve(full.size());
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        pieces.push_back(From(full[i], paints));
+        if (&coarse != &full) pieces.back().coarse = &coarse[i];
+    }
+    return pieces;
+}
+
 float PlacedPiece::Size() const {
     const Vector3 size =
         piece->bounds.Size() * Vector3(glm::length(pose[0]), glm::length(pose[1]), glm::length(pose[2]));
     return std::sqrt(std::max({size.x * size.y, size.y * size.z, size.z * size.x}));
 }
 
-BakedModel BakePieces(const std::vector<PlacedPiece>& pieces) {
+namespace {
+
+BakedModel BakeOnly(const std::vector<PlacedPiece>& pieces) {
     struct Entry {
         const PlacedPiece* placed;
         std::size_t part, bone;
@@ -107,6 +121,18 @@ BakedModel BakePieces(const std::vector<PlacedPiece>& pieces) {
         model.boneOfVertex.resize(model.geometry.vertices.size(), static_cast<std::uint16_t>(entry.bone));
         Include(model.bones[entry.bone].bounds, entry.placed->WorldBounds());
         Include(model.bounds, entry.placed->WorldBounds());
+    }
+    return model;
+}
+
+}  // namespace
+
+BakedModel BakePieces(const std::vector<PlacedPiece>& pieces) {
+    BakedModel model = BakeOnly(pieces);
+    if (std::ranges::any_of(pieces, [](const PlacedPiece& placed) { return placed.coarse != nullptr; })) {
+        std::vector<PlacedPiece> coarse = pieces;
+        for (PlacedPiece& placed : coarse) placed.piece = placed.coarse ? placed.coarse : placed.piece;
+        model.coarse = std::make_unique<const BakedModel>(BakeOnly(coarse));
     }
     return model;
 }

@@ -46,6 +46,8 @@ private:
 /// A piece of a model with its final paint and place.
 struct PlacedPiece {
     const Model::Piece* piece = nullptr;
+    /// The same piece of the model's coarse version, where it has one.
+    const Model::Piece* coarse = nullptr;
     Matrix4 pose{1};
     Paint paint;
     Color tint;
@@ -53,11 +55,14 @@ struct PlacedPiece {
 
     /// As the model has it, but for the slots that `paints` repaints.
     static PlacedPiece From(const Model::Piece& piece, const Paints& paints);
+    /// Each piece of the model so, with its coarse cut.
+    static std::vector<PlacedPiece> AllOf(const Model& model, const Paints& paints);
     Bounds WorldBounds() const { return Transformed(piece->bounds, pose); }
     /// The side of a square about as large as the piece's largest face.
     float Size() const;
 };
 
+/// Also bakes the coarse version, where any piece has a coarse cut.
 BakedModel BakePieces(const std::vector<PlacedPiece>& pieces);
 
 Paints Overlay(Paints bottom, const Paints& top);

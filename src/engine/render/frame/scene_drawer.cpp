@@ -176,9 +176,10 @@ Draw SceneDrawer::Shape(const Stage::Item& item, const BakedModel::Part& part, c
 }
 
 const BakedModel& SceneDrawer::Detail(const Stage::Item& item, float pixelMetres) const {
-    // The weapon and arms in view are always near, and their shape is what the player looks at.
+    // The weapon and arms in view are always near, and their shape is what the player looks at. What stands still
+    // casts its shadow once, and as it is: a coarse round thing would shade the full one where it bulges out.
     const bool coarse = item.model->coarse && !overlayLayers.Contains(item.layer) &&
-                        (casting_ || pixelMetres > detail_.coarsePixelMetres);
+                        (casting_ ? !item.isStatic : pixelMetres > detail_.coarsePixelMetres);
     return coarse ? *item.model->coarse : *item.model;
 }
 

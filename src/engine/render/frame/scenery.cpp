@@ -39,14 +39,7 @@ std::shared_ptr<const BakedModel> Scenery::Bake(const AssetRef<Model>& model, co
     if (variants_.size() >= kVariantsKept) {
         std::erase_if(variants_, [](const auto& entry) { return entry.second.baked.use_count() == 1; });
     }
-    const auto bake = [&](const std::vector<Model::Piece>& pieces) {
-        std::vector<PlacedPiece> placed;
-        for (const Model::Piece& piece : pieces) placed.push_back(PlacedPiece::From(piece, paints));
-        return BakePieces(placed);
-    };
-    auto baked = std::make_shared<BakedModel>(bake(model->Pieces()));
-    if (&model->CoarsePieces() != &model->Pieces())
-        baked->coarse = std::make_unique<const BakedModel>(bake(model->CoarsePieces()));
+    const auto baked = std::make_shared<const BakedModel>(BakePieces(PlacedPiece::AllOf(*model, paints)));
     variants_.emplace(model.Get(), Variant{model, paints, baked});
     return baked;
 }

@@ -21,9 +21,8 @@ void StaticWorld::Add(const MeshRenderer& renderer, const AssetRef<Material>& ma
     if (!renderer.GetModel()) return;
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
     const Paints finalPaints = Overlay(renderer.EffectivePaints(), paints);
-    for (const Model::Piece& piece : renderer.GetModel()->Pieces()) {
-        PlacedPiece placed = PlacedPiece::From(piece, finalPaints);
-        placed.pose = (skinned ? *skinned->FindBone(piece.bone) : renderer.Self()).WorldMatrix();
+    for (PlacedPiece& placed : PlacedPiece::AllOf(*renderer.GetModel(), finalPaints)) {
+        placed.pose = (skinned ? *skinned->FindBone(placed.piece->bone) : renderer.Self()).WorldMatrix();
         placed.tint = renderer.tint;
         if (!placed.material) placed.material = material ? material : renderer.SharedMaterial();
         Add(placed, renderer.Self().Layer(), renderer.shadows);
