@@ -67,7 +67,8 @@ void SceneDrawer::AddShadows(const Viewpoint* viewer) {
 }
 
 void SceneDrawer::AddCasters(const ShadowMap& map, Casters casters) {
-    constexpr float kSmallestCaster = 2;
+    // A soldier's shadow keeps its head, limbs and pack without his pouches and pads.
+    constexpr float kSmallestCaster = 2, kSmallestMovingCaster = 4;
     visible_.clear();
     for (const Stage::Item& item : stage_->items) {
         const bool wanted = item.isStatic ? casters.fixed : casters.moving;
@@ -81,7 +82,8 @@ void SceneDrawer::AddCasters(const ShadowMap& map, Casters casters) {
     pass.projection = map.Projection();
     // Shadows are soft blobs a few pixels across, which show nothing of the finer cut.
     casting_ = true;
-    AddOpaqueDepths(pass, map.View(), map.Rows(map.View().eye)[2], kSmallestCaster);
+    AddOpaqueDepths(pass, map.View(), map.Rows(map.View().eye)[2],
+                    casters.fixed ? kSmallestCaster : kSmallestMovingCaster);
     casting_ = false;
 }
 
