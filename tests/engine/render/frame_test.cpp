@@ -82,7 +82,7 @@ TEST_F(WindowFrame, ShowsALitShadowedYardUnderASkyAtEveryQuality) {
 
 TEST_F(WindowFrame, FarAndShadowCastingModelsAreDrawnCoarseAndWhatAWeaponCameraShowsFull) {
     AddContent("models/drum.yaml",
-               "{type: Model, shapes: [{cylinder: [0.5, 1], bevel: 0.05}, {box: 0.6, bevel: 0.1}]}");
+               "{type: Model, shapes: [{cylinder: [0.5, 1], bevel: 0.05}, {box: 0.6, bevel: 0.1, at: [1, 0, 0]}]}");
     const auto count = [](const std::vector<Model::Piece>& pieces) {
         int triangles = 0;
         for (const Model::Piece& piece : pieces) triangles += static_cast<int>(piece.indices.size() / 3);

@@ -1,6 +1,7 @@
 #include "engine/render/model.h"
 
 #include "engine/render/frame/baking.h"
+#include "engine/render/frame/buried_faces.h"
 #include "engine/render/frame/light_grid.h"
 #include "tests/support/world_test.h"
 
@@ -154,6 +155,44 @@ TEST_F(ModelTest, TheCoarseVersionIsSimplerPieceForPiece) {
     const AssetRef<Model> round =
         Load("{loft: [[0, 1, 2], [1, 1, 2]], round: 0.5}, {box: 1, bevel: 0.1, at: [3, 0, 0]}");
     EXPECT_EQ(TriangleCount(round->CoarsePieces()), 6 * 2 + 2 * 4 + 12);
+}
+
+TEST_F(ModelTest, FacesInsideOrAgainstAClosedConvexPieceAreLeftOut) {
+    struct Case {
+        std::string shapes;
+        std::size_t hidden;
+        const char* why;
+        int coverLayer = 0;
+        bool covers = true;
+    };
+    // The first shape covers the others.
+    const std::string ground = "{box: [4, 1, 4], at: [0, -0.5, 0]}, ";
+    const Case cases[] = {
+        {ground + "{box: 1, at: [0, 0.5, 0]}", 2, "the bottom of a crate on the ground"},
+        {ground + "{box: 1, at: [1, 0.5, 0], mirror: x}", 4, "and of its mirror image"},
+        {"{box: [0.2, 2, 4]}, {box: [1, 0.1, 0.1], at: [0.5, 0, 0]}", 2, "the end of a beam in a wall"},
+        {"{box: 1}, {box: 1}", 0, "of twins each face shows"},
+        {"{box: 2}, {cylinder: [0.5, 1]}", 44, "a drum in a box"},
+        {"{quad: [4, 4], axis: y}, {box: 1, at: [0, 0.5, 0]}", 0, "a sheet encloses nothing"},
+        {"{tube: [2, 1.5, 2]}, {box: 0.2}", 0, "nor the hole in a tube"},
+        {ground + "{box: 1, at: [0, 0.5, 0]}", 0, "glass hides nothing", 0, false},
+        {ground + "{box: 1, at: [0, 0.5, 0]}", 0, "nor another layer", 8},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.why);
+        const AssetRef<Model> model = Load(test.shapes);
+        std::vector<PlacedPiece> pieces = PlacedPiece::AllOf(*model, {});
+        std::vector<Burial> burials;
+        for (PlacedPiece& placed : pieces) burials.push_back({&placed, 0, true});
+        burials[0].layer = test.coverLayer;
+        burials[0].covers = test.covers;
+        HideBuriedFaces(burials);
+        std::size_t hidden = 0;
+        for (const PlacedPiece& placed : pieces) {
+            if (placed.shown) hidden += (placed.piece->indices.size() - placed.shown->size()) / 3;
+        }
+        EXPECT_EQ(hidden, test.hidden);
+    }
 }
 
 TEST_F(ModelTest, ARoomKeepsTheSkyOutAndItsLampIn) {

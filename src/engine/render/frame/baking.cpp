@@ -38,9 +38,10 @@ void Append(gpu::Geometry& geometry, const PlacedPiece& placed) {
         baked.uv = vertex.uv * Stretch(vertex.normal, scale) / tile;
         geometry.vertices.push_back(baked);
     }
-    for (std::uint32_t index : piece.indices) geometry.indices.push_back(first + index);
+    const std::vector<std::uint32_t>& indices = placed.shown ? *placed.shown : piece.indices;
+    for (std::uint32_t index : indices) geometry.indices.push_back(first + index);
     if (glm::determinant(linear) < 0)
-        std::reverse(geometry.indices.end() - std::ssize(piece.indices), geometry.indices.end());
+        std::reverse(geometry.indices.end() - std::ssize(indices), geometry.indices.end());
 }
 
 /// The index of the element that `matches`, which is added when there is none.
@@ -131,7 +132,11 @@ BakedModel BakePieces(const std::vector<PlacedPiece>& pieces) {
     BakedModel model = BakeOnly(pieces);
     if (std::ranges::any_of(pieces, [](const PlacedPiece& placed) { return placed.coarse != nullptr; })) {
         std::vector<PlacedPiece> coarse = pieces;
-        for (PlacedPiece& placed : coarse) placed.piece = placed.coarse ? placed.coarse : placed.piece;
+        for (PlacedPiece& placed : coarse) {
+            if (!placed.coarse) continue;
+            placed.piece = placed.coarse;
+            placed.shown = placed.coarseShown;
+        }
         model.coarse = std::make_unique<const BakedModel>(BakeOnly(coarse));
     }
     return model;

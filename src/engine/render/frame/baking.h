@@ -48,6 +48,8 @@ struct PlacedPiece {
     const Model::Piece* piece = nullptr;
     /// The same piece of the model's coarse version, where it has one.
     const Model::Piece* coarse = nullptr;
+    /// The triangles of each that are drawn, where others hide some of them; null for all.
+    std::shared_ptr<const std::vector<std::uint32_t>> shown, coarseShown;
     Matrix4 pose{1};
     Paint paint;
     Color tint;

@@ -1,5 +1,7 @@
 #include "engine/render/frame/static_world.h"
 
+#include "engine/render/frame/buried_faces.h"
+
 namespace engine {
 namespace {
 
@@ -56,6 +58,12 @@ void StaticWorld::ShadeSurroundings(const std::vector<Lamp>& lamps) {
 }
 
 void StaticWorld::Merge() {
+    std::vector<Burial> pieces;
+    for (auto& [key, chunk] : pending_) {
+        const bool shows = std::get<ShadowCasting>(key) != ShadowCasting::Only;
+        for (PlacedPiece& placed : chunk) pieces.push_back({&placed, std::get<0>(key), shows && IsOpaque(placed)});
+    }
+    HideBuriedFaces(pieces);
     for (const auto& [key, pieces] : pending_) {
         chunks_.push_back({BakePieces(pieces), std::get<0>(key), std::get<ShadowCasting>(key)});
     }
