@@ -162,7 +162,7 @@ TEST_F(ModelTest, FacesInsideOrAgainstAClosedConvexPieceAreLeftOut) {
         std::string shapes;
         std::size_t hidden;
         const char* why;
-        int coverLayer = 0;
+        int coverGroup = 0;
         bool covers = true;
     };
     // The first shape covers the others.
@@ -176,7 +176,7 @@ TEST_F(ModelTest, FacesInsideOrAgainstAClosedConvexPieceAreLeftOut) {
         {"{quad: [4, 4], axis: y}, {box: 1, at: [0, 0.5, 0]}", 0, "a sheet encloses nothing"},
         {"{tube: [2, 1.5, 2]}, {box: 0.2}", 0, "nor the hole in a tube"},
         {ground + "{box: 1, at: [0, 0.5, 0]}", 0, "glass hides nothing", 0, false},
-        {ground + "{box: 1, at: [0, 0.5, 0]}", 0, "nor another layer", 8},
+        {ground + "{box: 1, at: [0, 0.5, 0]}", 0, "nor another group", 8},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.why);
@@ -184,7 +184,7 @@ TEST_F(ModelTest, FacesInsideOrAgainstAClosedConvexPieceAreLeftOut) {
         std::vector<PlacedPiece> pieces = PlacedPiece::AllOf(*model, {});
         std::vector<Burial> burials;
         for (PlacedPiece& placed : pieces) burials.push_back({&placed, 0, true});
-        burials[0].layer = test.coverLayer;
+        burials[0].group = test.coverGroup;
         burials[0].covers = test.covers;
         HideBuriedFaces(burials);
         std::size_t hidden = 0;

@@ -143,7 +143,7 @@ void HideBuriedFaces(const std::vector<Burial>& pieces) {
         const Bounds near{bounds[i].min - kTolerance, bounds[i].max + kTolerance};
         covers.clear();
         const auto consider = [&](std::size_t other) {
-            if (other != i && pieces[other].layer == pieces[i].layer && near.Intersects(bounds[other]) &&
+            if (other != i && pieces[other].group == pieces[i].group && near.Intersects(bounds[other]) &&
                 std::ranges::find(covers, &planes[other]) == covers.end())
                 covers.push_back(&planes[other]);
         };

@@ -1,5 +1,6 @@
 #include "engine/render/frame/scenery.h"
 
+#include "engine/render/frame/buried_faces.h"
 #include "engine/render/frame/static_world.h"
 
 namespace engine {
@@ -39,7 +40,17 @@ std::shared_ptr<const BakedModel> Scenery::Bake(const AssetRef<Model>& model, co
     if (variants_.size() >= kVariantsKept) {
         std::erase_if(variants_, [](const auto& entry) { return entry.second.baked.use_count() == 1; });
     }
-    const auto baked = std::make_shared<const BakedModel>(BakePieces(PlacedPiece::AllOf(*model, paints)));
+    std::vector<PlacedPiece> pieces = PlacedPiece::AllOf(*model, paints);
+    std::vector<Burial> burials;
+    std::vector<std::string> bones;
+    for (PlacedPiece& placed : pieces) {
+        const std::string& bone = placed.piece->bone;
+        const auto group = std::ranges::find(bones, bone) - bones.begin();
+        if (group == std::ssize(bones)) bones.push_back(bone);
+        burials.push_back({&placed, static_cast<int>(group), IsOpaque(placed)});
+    }
+    HideBuriedFaces(burials);
+    const auto baked = std::make_shared<const BakedModel>(BakePieces(pieces));
     variants_.emplace(model.Get(), Variant{model, paints, baked});
     return baked;
 }

@@ -13,10 +13,6 @@ constexpr float kSmallestOccluder = 0.7f;
 constexpr float kLargestLandmark = 60;
 constexpr float kMargin = 6;
 
-bool IsOpaque(const PlacedPiece& piece) {
-    return !piece.material || piece.material->blend == Blend::Opaque;
-}
-
 }  // namespace
 
 void StaticWorld::Add(const MeshRenderer& renderer, const AssetRef<Material>& material, const Paints& paints) {
