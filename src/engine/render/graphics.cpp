@@ -75,8 +75,8 @@ int RecommendedQualityLevel() {
 
 GraphicsSettings Preset(int level) {
     // Without a GPU the lowest level is the one played, and the cost of a frame follows its pixels: at this scale the
-    // picture has half of them, and the interface keeps all of its own.
-    constexpr float kLowRenderScale = 0.7f;
+    // picture has a little over a third of them, and the interface keeps all of its own.
+    constexpr float kLowRenderScale = 0.6f;
     GraphicsSettings settings;
     if (level == Low) settings.renderScale = kLowRenderScale;
     if (level >= Medium) {
