@@ -159,4 +159,8 @@ void HideBuriedFaces(const std::vector<Burial>& pieces) {
     }
 }
 
+std::vector<Vector4> ConvexPlanes(const PlacedPiece& placed) {
+    return PlanesOf(placed, *placed.piece);
+}
+
 }  // namespace engine

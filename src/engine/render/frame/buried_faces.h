@@ -19,6 +19,9 @@ struct Burial {
 /// wall. Such faces are never seen, but cost the rasteriser as much as those that are.
 void HideBuriedFaces(const std::vector<Burial>& pieces);
 
+/// The outward planes of a closed convex piece, `xyz` its normal and `w` its offset; none when it is open or hollow.
+std::vector<Vector4> ConvexPlanes(const PlacedPiece& placed);
+
 /// Whether a piece's material lets what is behind it be seen.
 inline bool IsOpaque(const PlacedPiece& piece) {
     return !piece.material || piece.material->blend == Blend::Opaque;

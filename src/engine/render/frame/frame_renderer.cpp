@@ -168,7 +168,7 @@ std::optional<gpu::Draw> FrameRenderer::AddScreenCameras(const Camera& base, Gra
     const gpu::Image* target = post_.SceneTarget(settings, size, ScreenSize());
     for (const Viewpoint& view : views_) {
         const bool first = &view == &views_.front();
-        gpu::Pass& pass = drawer_.AddView(view, target, size, first);
+        gpu::Pass& pass = drawer_.AddView(view, target, size, first, first);
         AddDrawList(pass, DrawList::InWorld(), &view);
         int& warmUpFrames = stage_.staticWorld->warmUpFrames;
         if (first && stage_.staticWorld->Grid() && warmUpFrames < SceneDrawer::kWarmUpFrames)

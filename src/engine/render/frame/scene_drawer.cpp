@@ -118,7 +118,8 @@ void SceneDrawer::FindVisible(const Viewpoint& view) {
     std::ranges::sort(visible_, {}, &Visible::order);
 }
 
-gpu::Pass& SceneDrawer::AddView(const Viewpoint& view, const gpu::Image* target, glm::ivec2 size, bool first) {
+gpu::Pass& SceneDrawer::AddView(const Viewpoint& view, const gpu::Image* target, glm::ivec2 size, bool first,
+                                bool cullHidden) {
     const bool sky = view.background == Background::Sky && !view.orthographic;
     const bool solid = !sky && view.background != Background::None && view.backgroundColor.a > 0;
     if (solid) {
@@ -133,6 +134,12 @@ gpu::Pass& SceneDrawer::AddView(const Viewpoint& view, const gpu::Image* target,
     pass.projection = view.Projection();
     pass.constants = Constants(view);
     FindVisible(view);
+    if (cullHidden) {
+        occlusion_.Draw(stage_->staticWorld->Occluders(), view, detail_.smallestPixels, size.y);
+        std::erase_if(visible_, [&](const Visible& visible) {
+            return !overlayLayers.Contains(visible.item->layer) && occlusion_.Hides(visible.item->bounds);
+        });
+    }
     AddModels(pass, view, false);
     if (sky) pass.draws.push_back(workshop_.SkyBox());
     std::ranges::reverse(visible_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/frame/occlusion.h"
 #include "engine/render/frame/shadow_map.h"
 #include "engine/render/frame/stage.h"
 #include "engine/render/frame/workshop.h"
@@ -28,8 +29,10 @@ public:
     void Begin(const Stage& stage, const GraphicsSettings& settings, const DetailLevel& detail);
     /// Moving things cast shadows only near `viewer`.
     void AddShadows(const Viewpoint* viewer);
-    /// `first` says that nothing has drawn on the target in this frame.
-    gpu::Pass& AddView(const Viewpoint& view, const gpu::Image* target, glm::ivec2 size, bool first);
+    /// `first` says that nothing has drawn on the target in this frame. With `cullHidden`, what the still world's large
+    /// solids hide is left out.
+    gpu::Pass& AddView(const Viewpoint& view, const gpu::Image* target, glm::ivec2 size, bool first,
+                       bool cullHidden = false);
     /// Draws each opaque point's distance ahead of the eye.
     void AddDepths(const Viewpoint& view, const gpu::Image& target, bool first);
     /// The first frames of a stage have the driver compile the programs that play will need, so that the first shot
@@ -74,6 +77,7 @@ private:
     const ShadowMap* nearShadows_ = nullptr;
     bool nearShadowsComplete_ = false;
     std::vector<Visible> visible_;
+    OcclusionPicture occlusion_;
     std::vector<std::pair<float, const Stage::Billboard*>> billboards_;
 };
 

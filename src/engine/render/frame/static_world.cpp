@@ -61,6 +61,12 @@ void StaticWorld::Merge() {
     }
     HideBuriedFaces(pieces);
     for (const auto& [key, pieces] : pending_) {
+        if (std::get<ShadowCasting>(key) == ShadowCasting::Only) continue;
+        for (const PlacedPiece& placed : pieces) {
+            if (auto occluder = OccluderOf(placed, std::get<0>(key))) occluders_.push_back(std::move(*occluder));
+        }
+    }
+    for (const auto& [key, pieces] : pending_) {
         chunks_.push_back({BakePieces(pieces), std::get<0>(key), std::get<ShadowCasting>(key)});
     }
     pending_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/frame/light_grid.h"
+#include "engine/render/frame/occlusion.h"
 #include "engine/render/frame/shadow_map.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     const std::vector<Chunk>& Chunks() const { return chunks_; }
     /// Empty when nothing casts a shadow.
     const Bounds& CasterBounds() const { return casterBounds_; }
+    /// The large convex solids, which hide what stands behind them.
+    const std::vector<Occluder>& Occluders() const { return occluders_; }
     /// None unless the surroundings were shaded.
     const LightGrid* Grid() const { return grid_ ? &*grid_ : nullptr; }
 
@@ -38,6 +41,7 @@ private:
 
     std::map<Key, std::vector<PlacedPiece>> pending_;
     std::vector<Chunk> chunks_;
+    std::vector<Occluder> occluders_;
     Bounds casterBounds_ = kNoBounds;
     std::optional<LightGrid> grid_;
 };
