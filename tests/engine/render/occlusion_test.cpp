@@ -74,6 +74,9 @@ TEST_F(OcclusionTest, OnlyLargeOpaqueConvexSolidsThatTheViewDrawsHide) {
     EXPECT_TRUE(Occluders("{box: [0.5, 0.5, 0.5]}").empty()) << "too small to pay";
     EXPECT_TRUE(Occluders("{quad: [10, 10]}").empty()) << "a sheet";
     EXPECT_TRUE(Occluders("{tube: [3, 2.5, 4]}").empty()) << "hollow";
+    // Far off each is drawn from its coarse cut: a plain box covers the bevelled one, a drum of fewer sides does not.
+    EXPECT_FALSE(Occluders("{box: [4, 4, 4], bevel: 0.05}").empty());
+    EXPECT_TRUE(Occluders("{cylinder: [2, 4], sides: 16}").empty());
     AddContent("materials/see_through.yaml", "type: Material\nblend: Alpha");
     EXPECT_TRUE(Occluders("{box: [20, 6, 0.5], material: see_through}").empty()) << "see-through";
 

@@ -7,22 +7,24 @@ namespace {
 
 /// Smaller pieces hide too little to pay for drawing them.
 constexpr float kSmallestOccluder = 1.5f;
+/// How far the piece may reach out of its coarse cut, in metres.
+constexpr float kCoverTolerance = 1e-3f;
 /// How far a shared corner may be judged outside both of its triangles by rounding, in pixels of the picture.
 constexpr float kEdgeTolerance = 1e-3f;
 
-/// Whether the coarse cut, which far views draw, is the same solid as the piece.
-bool CoarseIsSame(const PlacedPiece& placed) {
-    const Model::Piece* coarse = placed.coarse;
-    if (!coarse || coarse == placed.piece) return true;
-    const Model::Piece& piece = *placed.piece;
-    if (coarse->indices != piece.indices || coarse->vertices.size() != piece.vertices.size()) return false;
-    const std::vector<std::uint32_t>* shown = placed.shown.get();
-    const std::vector<std::uint32_t>* coarseShown = placed.coarseShown.get();
-    if ((shown == nullptr) != (coarseShown == nullptr) || (shown && *shown != *coarseShown)) return false;
-    for (std::size_t i = 0; i < piece.vertices.size(); ++i) {
-        if (Distance(piece.vertices[i].position, coarse->vertices[i].position) > 1e-4f) return false;
-    }
-    return true;
+/// Whether the coarse cut, which far views draw, covers all of the piece, as a plain box covers the bevelled one.
+bool CoarseCovers(const PlacedPiece& placed) {
+    if (!placed.coarse || placed.coarse == placed.piece) return true;
+    PlacedPiece coarse = placed;
+    coarse.piece = placed.coarse;
+    coarse.shown = placed.coarseShown;
+    const std::vector<Vector4> planes = ConvexPlanes(coarse);
+    if (planes.empty()) return false;
+    return std::ranges::all_of(placed.piece->vertices, [&](const Model::Vertex& vertex) {
+        const Vector3 corner = placed.pose * Vector4(vertex.position, 1);
+        return std::ranges::all_of(
+            planes, [&](const Vector4& plane) { return Dot(Vector3(plane), corner) <= plane.w + kCoverTolerance; });
+    });
 }
 
 float Cross2(const Vector2& a, const Vector2& b) {
@@ -32,7 +34,7 @@ float Cross2(const Vector2& a, const Vector2& b) {
 }  // namespace
 
 std::optional<Occluder> OccluderOf(const PlacedPiece& placed, int layer) {
-    if (!IsOpaque(placed) || placed.Size() < kSmallestOccluder || !CoarseIsSame(placed)) return std::nullopt;
+    if (!IsOpaque(placed) || placed.Size() < kSmallestOccluder || !CoarseCovers(placed)) return std::nullopt;
     // Only a convex solid's nearest surface is farthest at a corner of each pixel, which the picture relies on.
     if (ConvexPlanes(placed).empty()) return std::nullopt;
     const Model::Piece& piece = *placed.piece;

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float kChunkMetres = 20;
+constexpr float kChunkMetres = 10;
 constexpr float kSceneryChunkMetres = 80;
 /// Smaller pieces would darken a whole cell of the light grid for nothing.
 constexpr float kSmallestOccluder = 0.7f;
