@@ -73,14 +73,18 @@ Figures Play(int quality) {
         return Seconds(Clock::now() - start).count();
     };
     const auto elapsed = [&] { return Seconds(Clock::now() - started).count(); };
+    std::vector<double> spent;
+    double processorBefore = 0;
     while (elapsed() < LoadPatienceSeconds) {
         // A step that begins with the match's scene in place draws it.
         const bool matchLoaded = engine::SceneName() == map && kx_GameManager::Instance();
-        Frame();
+        processorBefore = ProcessorMilliseconds();
+        const double took = Frame();
         if (matchLoaded && figures.firstFrameSeconds == 0) figures.firstFrameSeconds = elapsed();
         // The frame in which the local player first stands on the map is the first that he plays.
         if (matchLoaded && kx_GameManager::Joined) {
             figures.reached = true;
+            spent.push_back(took * 1000);
             break;
         }
     }
@@ -89,8 +93,6 @@ Figures Play(int quality) {
     figures.shadows = engine::Graphics::Settings().shadows != engine::ShadowType::None;
     if (!figures.reached) return figures;
 
-    std::vector<double> spent;
-    const double processorBefore = ProcessorMilliseconds();
     for (const auto playStart = Clock::now(); Seconds(Clock::now() - playStart).count() < PlaySeconds;) {
         spent.push_back(Frame() * 1000);
     }

@@ -65,9 +65,25 @@ TEST_F(OcclusionTest, AWallThatTheEyeStandsAtHidesWithWhatLiesAhead) {
     picture.Draw(wall, View(), 2, 720);
     EXPECT_TRUE(picture.Hides(Box({-6, 1, 20})));
     EXPECT_FALSE(picture.Hides(Box({2, 1, 20})));
-    // Standing in the wall, the eye sees its inside, which is not drawn.
+    // Standing in the wall, the eye sees through its inside, which is not drawn, to what lies past its end.
     picture.Draw(wall, View({-2, 1.7f, 10}), 2, 720);
-    EXPECT_FALSE(picture.Hides(Box({-2, 1, 25})));
+    EXPECT_FALSE(picture.Hides(Box({-2, 1, 70})));
+}
+
+TEST_F(OcclusionTest, TurnedViewsAndMirroredWallsHideAsTheyAreSeen) {
+    // Two walls across the x axis, one the other's mirror image.
+    const std::vector<Occluder> walls = Occluders("{box: [0.5, 6, 10], at: [10, 3, 0], mirror: x}");
+    ASSERT_EQ(walls.size(), 2u);
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        Viewpoint view = View();
+        view.rotation = glm::angleAxis(glm::radians(90.0f * side), Vector3(0, 1, 0));
+        OcclusionPicture picture;
+        picture.Draw(walls, view, 2, 720);
+        EXPECT_TRUE(picture.Hides(Box({20 * side, 1, 3})));
+        EXPECT_FALSE(picture.Hides(Box({5 * side, 1, 3})));
+        EXPECT_FALSE(picture.Hides(Box({20 * side, 1, 14}))) << "past the end of the wall";
+    }
 }
 
 TEST_F(OcclusionTest, OnlyLargeOpaqueConvexSolidsThatTheViewDrawsHide) {

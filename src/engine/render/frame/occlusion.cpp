@@ -38,7 +38,10 @@ std::optional<Occluder> OccluderOf(const PlacedPiece& placed, int layer) {
     // Only a convex solid's nearest surface is farthest at a corner of each pixel, which the picture relies on.
     if (ConvexPlanes(placed).empty()) return std::nullopt;
     const Model::Piece& piece = *placed.piece;
-    const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(placed.pose)));
+    // A convex solid holds the mean of its corners, and each face looks away from it.
+    Vector3 middle(0);
+    for (const Model::Vertex& vertex : piece.vertices) middle += Vector3(placed.pose * Vector4(vertex.position, 1));
+    middle /= static_cast<float>(piece.vertices.size());
     Occluder occluder{.bounds = placed.WorldBounds(), .layer = layer, .size = placed.Size(), .triangles = {}};
     const std::vector<std::uint32_t>& indices = placed.shown ? *placed.shown : piece.indices;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -47,8 +50,7 @@ std::optional<Occluder> OccluderOf(const PlacedPiece& placed, int layer) {
             corners[corner] = placed.pose * Vector4(piece.vertices[indices[i + corner]].position, 1);
         const Vector3 normal = Cross(corners[1] - corners[0], corners[2] - corners[0]);
         if (Length(normal) == 0) continue;
-        // The corners' own normals say which side is outside, whichever way a mirror turned the triangle.
-        if (Dot(normal, forNormals * piece.vertices[indices[i]].normal) < 0) std::swap(corners[1], corners[2]);
+        if (Dot(normal, corners[0] + corners[1] + corners[2] - 3.0f * middle) < 0) std::swap(corners[1], corners[2]);
         occluder.triangles.insert(occluder.triangles.end(), corners.begin(), corners.end());
     }
     if (occluder.triangles.empty()) return std::nullopt;
