@@ -74,7 +74,6 @@ void OcclusionPicture::Draw(std::span<const Occluder> occluders, const Viewpoint
     drawn_ = !view.orthographic;
     if (!drawn_) return;
 
-    std::vector<Vector3> clipped;
     for (const Occluder& occluder : occluders) {
         if (!view.layers.Contains(occluder.layer) || !view.Sees(occluder.bounds)) continue;
         // What the view leaves out for its size hides nothing.
@@ -84,17 +83,17 @@ void OcclusionPicture::Draw(std::span<const Occluder> occluders, const Viewpoint
             const Vector3* triangle = &occluder.triangles[i];
             if (Dot(Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]), view.eye - triangle[0]) <= 0) continue;
             // Only what lies beyond the near plane is drawn: the part of a wall that the eye stands in hides nothing.
-            clipped.clear();
+            clipped_.clear();
             for (std::size_t corner = 0; corner < 3; ++corner) {
                 const Vector3& a = triangle[corner];
                 const Vector3& b = triangle[(corner + 1) % 3];
                 const float aAhead = (toView_ * (a - view.eye)).z - view.nearClip;
                 const float bAhead = (toView_ * (b - view.eye)).z - view.nearClip;
-                if (aAhead >= 0) clipped.push_back(a);
-                if ((aAhead >= 0) != (bAhead >= 0)) clipped.push_back(a + (b - a) * (aAhead / (aAhead - bAhead)));
+                if (aAhead >= 0) clipped_.push_back(a);
+                if ((aAhead >= 0) != (bAhead >= 0)) clipped_.push_back(a + (b - a) * (aAhead / (aAhead - bAhead)));
             }
-            for (std::size_t corner = 1; corner + 1 < clipped.size(); ++corner) {
-                const auto a = Project(clipped[0]), b = Project(clipped[corner]), c = Project(clipped[corner + 1]);
+            for (std::size_t corner = 1; corner + 1 < clipped_.size(); ++corner) {
+                const auto a = Project(clipped_[0]), b = Project(clipped_[corner]), c = Project(clipped_[corner + 1]);
                 if (a && b && c) triangles_.push_back({*a, *b, *c});
             }
         }

@@ -51,6 +51,7 @@ private:
     /// Per pixel corner, the nearness of the piece being drawn there, or below 0 outside it.
     std::vector<float> corners_;
     std::vector<std::array<Corner, 3>> triangles_;
+    std::vector<Vector3> clipped_;
 };
 
 }  // namespace engine
