@@ -16,6 +16,8 @@ bool Register(std::string_view name, Measurement measurement);
 void Print(std::string_view name, double value);
 /// Resident memory of this process.
 double ResidentMegabytes();
+/// The most resident memory that this process has had.
+double PeakResidentMegabytes();
 /// How many times `new` has been called in this process so far.
 long Allocations();
 

@@ -104,7 +104,7 @@ Figures Play(int quality) {
     figures.maxMs = *std::ranges::max_element(spent);
     std::ranges::sort(spent);
     figures.p99Ms = spent[spent.size() * 99 / 100];
-    figures.rssMb = bench::ResidentMegabytes();
+    figures.rssMb = bench::PeakResidentMegabytes();
     return figures;
 }
 

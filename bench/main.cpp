@@ -38,6 +38,14 @@ double ResidentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_not_of(' ', 6))) / 1024;
+    }
+    return 0;
+}
+
 long Allocations() {
     return allocations.load(std::memory_order_relaxed);
 }

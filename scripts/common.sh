@@ -1,9 +1,9 @@
 # What ./play and ./test share. Both run from the project's folder.
 
-# Installs those of the packages in scripts/packages.txt that are missing.
+# Installs those of the packages in scripts/packages.txt, and of any given, that are missing.
 install_packages() {
     local wanted installed missing as_root=()
-    wanted=$(grep -v '^#' scripts/packages.txt | sort -u)
+    wanted=$({ grep -v '^#' scripts/packages.txt; printf '%s\n' "$@"; } | sed '/^$/d' | sort -u)
     installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
     mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
     [ ${#missing[@]} -gt 0 ] || return 0
