@@ -8,6 +8,7 @@
 
 #include "bench/bench.h"
 #include "bench/bot_match.h"
+#include "engine/input/input_queue.h"
 #include "engine/render/graphics.h"
 #include "game/core/match/game_manager.h"
 #include "game/core/network/realtime_network.h"
@@ -21,6 +22,8 @@ using online::Network;
 
 constexpr int Places = 10;
 constexpr double PlaySeconds = 20;
+/// At the default sensitivity, one turn in the time that is measured.
+constexpr double TurnPixelsPerSecond = 120;
 constexpr double LoadPatienceSeconds = 60;
 
 /// What all threads of this process, the rasteriser's among them, have spent.
@@ -93,7 +96,12 @@ Figures Play(int quality) {
     figures.shadows = engine::Graphics::Settings().shadows != engine::ShadowType::None;
     if (!figures.reached) return figures;
 
-    for (const auto playStart = Clock::now(); Seconds(Clock::now() - playStart).count() < PlaySeconds;) {
+    // The player looks slowly round, so that the timed frames show every side of the spawn and not one lucky view.
+    auto turned = Clock::now();
+    for (const auto playStart = turned; Seconds(Clock::now() - playStart).count() < PlaySeconds;) {
+        const auto now = Clock::now();
+        engine::InputQueue::MouseMove({static_cast<float>(TurnPixelsPerSecond * Seconds(now - turned).count()), 0.0f});
+        turned = now;
         spent.push_back(Frame() * 1000);
     }
     figures.cpuMs = (ProcessorMilliseconds() - processorBefore) / static_cast<double>(spent.size());
