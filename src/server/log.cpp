@@ -4,6 +4,8 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 #include "server/server.h"
 
@@ -20,6 +22,16 @@ spdlog::logger& Logger() {
     return logger;
 }
 
+struct Listeners {
+    std::mutex mutex;
+    std::vector<const std::function<void(const std::string&)>*> all;
+};
+
+Listeners& ErrorListeners() {
+    static Listeners listeners;
+    return listeners;
+}
+
 }  // namespace
 
 void SetVerboseLog(bool verbose) {
@@ -31,6 +43,22 @@ void Log::Write(Level level, std::string message) {
     std::ranges::replace_if(
         message, [](unsigned char c) { return c < ' '; }, ' ');
     Logger().log(kLevels[static_cast<int>(level)], spdlog::string_view_t(message));
+    if (level != Level::Error) return;
+    Listeners& listeners = ErrorListeners();
+    const std::lock_guard lock(listeners.mutex);
+    for (const auto* hear : listeners.all) (*hear)(message);
+}
+
+Log::ErrorListener::ErrorListener(std::function<void(const std::string&)> hear) : hear_(std::move(hear)) {
+    Listeners& listeners = ErrorListeners();
+    const std::lock_guard lock(listeners.mutex);
+    listeners.all.push_back(&hear_);
+}
+
+Log::ErrorListener::~ErrorListener() {
+    Listeners& listeners = ErrorListeners();
+    const std::lock_guard lock(listeners.mutex);
+    std::erase(listeners.all, &hear_);
 }
 
 }  // namespace server

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 /// The server's log: one line for each event, on standard error, from any thread.
@@ -24,5 +26,18 @@ template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
+
+/// Hears each error line as well, for as long as it lives, whichever thread writes the line. Lines reach listeners
+/// one at a time, and none after its destructor has returned.
+class ErrorListener {
+public:
+    explicit ErrorListener(std::function<void(const std::string&)> hear);
+    ~ErrorListener();
+    ErrorListener(const ErrorListener&) = delete;
+    ErrorListener& operator=(const ErrorListener&) = delete;
+
+private:
+    std::function<void(const std::string&)> hear_;
+};
 
 }  // namespace server::Log

@@ -1,10 +1,21 @@
 #include "tests/journeys/harness/hosted_server.h"
 
+#include <mutex>
+
+#include "server/log.h"
 #include "server/server.h"
+#include "tests/journeys/harness/errors.h"
 
 namespace journey {
 
 struct HostedServer::State {
+    // The server's threads log too, so its errors are behind a lock.
+    std::mutex mutex;
+    std::vector<std::string> errors, expectedErrors;
+    server::Log::ErrorListener listener{[this](const std::string& error) {
+        const std::lock_guard lock(mutex);
+        errors.push_back(error);
+    }};
     server::ServerOptions options;
     std::optional<server::Server> server;
     std::string url;
@@ -16,7 +27,11 @@ HostedServer::HostedServer(std::filesystem::path dataFolder) : state_(std::make_
     Start();
 }
 
-HostedServer::~HostedServer() = default;
+HostedServer::~HostedServer() {
+    Stop();
+    const std::lock_guard lock(state_->mutex);
+    FailOnUnexpected("The server", state_->errors, state_->expectedErrors);
+}
 
 void HostedServer::Poll(double seconds) {
     if (state_->server) state_->server->Poll(seconds);
@@ -46,6 +61,10 @@ std::string HostedServer::Url() const {
 
 server::Server& HostedServer::Get() {
     return state_->server.value();
+}
+
+void HostedServer::ExpectError(const std::string& text) {
+    state_->expectedErrors.push_back(text);
 }
 
 }  // namespace journey

@@ -10,7 +10,8 @@ class Server;
 
 namespace journey {
 
-/// The real server on loopback, inside the test and on the journey's clock.
+/// The real server on loopback, inside the test and on the journey's clock. When it goes, any error in its log fails
+/// the test.
 class HostedServer {
 public:
     /// Starts on free ports.
@@ -27,6 +28,9 @@ public:
 
     std::string Url() const;
     server::Server& Get();
+
+    /// Lets errors that contain this text pass.
+    void ExpectError(const std::string& text);
 
 private:
     struct State;
