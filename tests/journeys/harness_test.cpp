@@ -1,5 +1,6 @@
 #include <gtest/gtest-spi.h>
 
+#include <chrono>
 #include <thread>
 
 #include "server/log.h"
@@ -35,6 +36,23 @@ TEST(Checks, TheServersErrorsFromAnyThreadFailTheJourneyUnlessExpected) {
         }).join();
     });
     EXPECT_THAT(failures, ElementsAre(HasSubstr("The server logged: a surprise")));
+}
+
+TEST(Checks, AKilledGameAnswersForWhatItLogged) {
+    Journey room;
+    // A game that finds no server at its login logs that.
+    room.Server().Stop();
+    Client& alpha = room.Start("Alpha");
+    ASSERT_TRUE(room.WaitUntil([&] { return !alpha.Do("state")["errors"].Items().empty(); }));
+    EXPECT_THAT(FailuresOf([&] { alpha.Kill(); }), ElementsAre(HasSubstr("Alpha logged:")));
+}
+
+TEST(Checks, AGameThatSaysNothingIsGivenUpOn) {
+    constexpr double PatienceSeconds = 0.5;
+    Process game({(engine::ProgramFolder() / "korvane-pilot").string(), "--lockstep", "--empty"});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(game.Receive(PatienceSeconds), std::runtime_error);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "tests/journeys/harness/client.h"
 
+#include "tests/journeys/harness/errors.h"
 #include "tests/journeys/harness/journey.h"
 
 namespace journey {
 namespace {
+
+/// Real seconds that a game has to report its errors before it is killed: far more than the answer takes.
+constexpr double KillPatienceSeconds = 30;
 
 const char* ShotFolder() {
     return std::getenv("KORVANE_SHOTS");
@@ -37,17 +41,27 @@ void Client::Launch() {
     process_.emplace(arguments);
 }
 
+void Client::CheckErrors(double patienceSeconds) {
+    const Node state = Ask("state", {}, patienceSeconds);
+    if (!state["ok"].AsBool()) throw std::runtime_error(name_ + ": state: " + state["error"].AsString());
+    FailOnUnexpected(name_, engine::Read<std::vector<std::string>>(state["errors"]), expectedErrors_);
+}
+
 void Client::Quit() {
     if (!process_) return;
-    for (const std::string& error : engine::Read<std::vector<std::string>>(Do("state")["errors"])) {
-        const auto expected = [&](const std::string& text) { return engine::Contains(error, text); };
-        if (std::ranges::none_of(expectedErrors_, expected)) ADD_FAILURE() << name_ << " logged: " << error;
-    }
+    CheckErrors(Process::Forever);
     EXPECT_EQ(process_->Finish(), 0) << name_ << " did not end cleanly";
     process_.reset();
 }
 
 void Client::Kill() {
+    if (!process_) return;
+    try {
+        CheckErrors(KillPatienceSeconds);
+    } catch (const std::exception& failure) {
+        process_.reset();
+        throw std::runtime_error(name_ + ": " + failure.what());
+    }
     process_.reset();
 }
 
@@ -57,12 +71,16 @@ void Client::Restart() {
     journey_.Step(2);
 }
 
-Node Client::Try(const std::string& command, const Fields& fields) {
+Node Client::Ask(const std::string& command, const Fields& fields, double patienceSeconds) {
     if (!process_) throw std::runtime_error(name_ + " is not running");
     process_->Send(engine::WriteJson(ToNode(fields + Fields{{"do", command}})));
     std::string line;
-    while ((line = process_->Receive()) == "step") journey_.Step();
+    while ((line = process_->Receive(patienceSeconds)) == "step") journey_.Step();
     return engine::ParseJson(line);
+}
+
+Node Client::Try(const std::string& command, const Fields& fields) {
+    return Ask(command, fields, Process::Forever);
 }
 
 Node Client::Do(const std::string& command, const Fields& fields) {

@@ -77,7 +77,8 @@ public:
     /// Lets errors that contain this text pass.
     void ExpectError(const std::string& text) { expectedErrors_.push_back(text); }
     void Quit();
-    /// As if the machine had died.
+    /// As if the machine had died. What it logged until then counts as for Quit; a game that no longer answers is
+    /// ended all the same, and fails the test.
     void Kill();
     /// Starts the game again over the same data folder.
     void Restart();
@@ -87,6 +88,8 @@ private:
 
     void Launch();
     void ClickWhenUsable(const Field& widget);
+    Node Ask(const std::string& command, const Fields& fields, double patienceSeconds);
+    void CheckErrors(double patienceSeconds);
 
     Journey& journey_;
     std::string name_;

@@ -1,15 +1,37 @@
 #include "tests/journeys/harness/process.h"
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
 #include <utility>
 
 namespace journey {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// False once the deadline has passed without anything to read.
+bool AwaitReadable(int socket, Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        pollfd readable = {.fd = socket, .events = POLLIN};
+        const int ready = poll(&readable, 1, static_cast<int>(left.count()));
+        // An error other than a signal is left for the read to report.
+        if (ready != 0 && !(ready < 0 && errno == EINTR)) return true;
+    }
+}
+
+}  // namespace
 
 Process::Process(const std::vector<std::string>& arguments) {
     int ends[2];
@@ -41,9 +63,13 @@ void Process::Send(const std::string& line) {
     send(socket_, text.data(), text.size(), MSG_NOSIGNAL);
 }
 
-std::string Process::Receive() {
+std::string Process::Receive(double patienceSeconds) {
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(patienceSeconds));
     std::size_t end;
     while ((end = unread_.find('\n')) == unread_.npos) {
+        if (patienceSeconds != Forever && !AwaitReadable(socket_, deadline))
+            throw std::runtime_error(fmt::format("the program said nothing for {} s", patienceSeconds));
         char buffer[16384];
         const ssize_t size = read(socket_, buffer, sizeof buffer);
         if (size <= 0) throw std::runtime_error("the program ended with status " + std::to_string(Finish()));
