@@ -6,17 +6,39 @@ namespace {
 
 using engine::List;
 
-class EveryMode : public testing::TestWithParam<const char*> {
+/// A shipped map: what a room that plays it sets, and the scene that it loads.
+struct Map {
+    const char* name;
+    const char* scene;
+    Fields properties;
+};
+
+void PrintTo(const Map& map, std::ostream* out) {
+    *out << map.name;
+}
+
+const Map Harbour{"Harbour", "Map_v3", {}};
+const Map Depot{"Depot", "Map_Depot", {{"rLn", "Map_Depot"}, {"rCsn", "Depot"}}};
+
+class EveryMode : public testing::TestWithParam<std::tuple<const char*, Map>> {
 protected:
+    static std::string Mode() { return std::get<0>(GetParam()); }
+    static const Map& Played() { return std::get<1>(GetParam()); }
+
     /// Bots join wherever the mode has them.
     static Fields Room() {
-        const std::string mode = GetParam();
+        const std::string mode = Mode();
         const bool rounds = mode == "ELIM" || mode == "DM";
         // A match in rounds lasts "rG" + 2 of them, each up to its clock, the start countdown and the pause after it.
-        return {{"rGm", mode}, {"rTr", rounds ? 30 : 40}, {"rG", rounds ? 0 : 50}, {"rFf", true}, {"rWb", WithBots()}};
+        return Fields{{"rGm", mode},
+                      {"rTr", rounds ? 30 : 40},
+                      {"rG", rounds ? 0 : 50},
+                      {"rFf", true},
+                      {"rWb", WithBots()}} +
+               Played().properties;
     }
 
-    static bool WithBots() { return std::string(GetParam()) == "TDM" || std::string(GetParam()) == "FFA"; }
+    static bool WithBots() { return Mode() == "TDM" || Mode() == "FFA"; }
 };
 
 int Setting(const char* variable, int fallback) {
@@ -95,7 +117,7 @@ private:
     int admitted_ = 0;
 };
 
-// KORVANE_SOAK_SECONDS makes it longer; each of the six modes runs that much game time.
+// KORVANE_SOAK_SECONDS makes it longer; each of the six modes on each map runs that much game time.
 TEST_P(EveryMode, PlayersWhoPressAnythingOnABadLineAgreeAndNeverStall) {
     constexpr double MasterSeconds = 70, LongestRound = 150, SettleSeconds = 2, AgreePatience = 3, RetrySeconds = 10;
     const double seconds = Setting("KORVANE_SOAK_SECONDS", 100);
@@ -150,7 +172,7 @@ TEST_P(EveryMode, AHostilePeerCrashesNobody) {
         }
         EXPECT_TRUE(report["inRoom"].AsBool()) << "the server cut the trial short";
         room.Wait(12);
-        EXPECT_EQ(victim.Scene(), "Map_v3");
+        EXPECT_EQ(victim.Scene(), Played().scene);
         // What was buffered and cached reaches a newcomer. A master may set the room to a map that nobody has.
         if (hostileMaster) continue;
         Client& late = room.Start("Late", {"--empty"});
@@ -162,12 +184,16 @@ TEST_P(EveryMode, AHostilePeerCrashesNobody) {
             continue;
         }
         room.Wait(9);
-        EXPECT_EQ(late.Scene(), "Map_v3");
+        EXPECT_EQ(late.Scene(), Played().scene);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Endurance, EveryMode, testing::Values("TDM", "FFA", "CTF", "CP", "ELIM", "DM"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Endurance, EveryMode,
+                         testing::Combine(testing::Values("TDM", "FFA", "CTF", "CP", "ELIM", "DM"),
+                                          testing::Values(Harbour, Depot)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace journey
