@@ -313,5 +313,19 @@ TEST(BotsJourney, OneWithoutAPlaceBringsNoBotAndTheBotsFightOnUnderTheNextMaster
     EXPECT_TRUE(room.WaitUntil(isBack, 8)) << fallen;
 }
 
+TEST(BotsJourney, ANewcomerWhoseMasterHangsBeforeGreetingHimGetsTheBotsFromTheNext) {
+    Journey room;
+    auto& alpha = Host(room);
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    auto& bravo = room.Join("Bravo", "Team2");
+    room.Wait(2);
+    alpha.Freeze();
+    auto& charlie = room.Join("Charlie", "Team1");
+    alpha.Kill();
+    const auto bots = [](Client& viewer) { return engine::WriteJson(viewer.Do("scores")["bots"]); };
+    EXPECT_TRUE(room.WaitUntil([&] { return bots(charlie) == bots(bravo); }, 30)) << bots(charlie);
+    EXPECT_EQ(Records(charlie).size(), BotsInTenPlaces - 1u) << "a bot has taken the master's place";
+}
+
 }  // namespace
 }  // namespace journey

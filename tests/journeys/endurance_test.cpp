@@ -20,7 +20,7 @@ void PrintTo(const Map& map, std::ostream* out) {
 const Map Harbour{"Harbour", "Map_v3", {}};
 const Map Depot{"Depot", "Map_Depot", {{"rLn", "Map_Depot"}, {"rCsn", "Depot"}}};
 
-class EveryMode : public testing::TestWithParam<std::tuple<const char*, Map>> {
+class EveryMode : public testing::TestWithParam<std::tuple<std::string, Map>> {
 protected:
     static std::string Mode() { return std::get<0>(GetParam()); }
     static const Map& Played() { return std::get<1>(GetParam()); }
@@ -191,9 +191,7 @@ TEST_P(EveryMode, AHostilePeerCrashesNobody) {
 INSTANTIATE_TEST_SUITE_P(Endurance, EveryMode,
                          testing::Combine(testing::Values("TDM", "FFA", "CTF", "CP", "ELIM", "DM"),
                                           testing::Values(Harbour, Depot)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-                         });
+                         [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param).name; });
 
 }  // namespace
 }  // namespace journey

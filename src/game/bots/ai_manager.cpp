@@ -25,7 +25,8 @@ void kx_AIMananger::Describe(engine::Type<kx_AIMananger>& type) {
         .Field("Team1PlayersSlots", &kx_AIMananger::Team1PlayersSlots, engine::Transient)
         .Field("Team2PlayersSlots", &kx_AIMananger::Team2PlayersSlots, engine::Transient)
         .Call("SyncBotStat", &kx_AIMananger::SyncBotStat, online::From::Anyone)
-        .Call("SyncAllBotsStats", &kx_AIMananger::SyncAllBotsStats, online::From::Master);
+        .Call("SyncAllBotsStats", &kx_AIMananger::SyncAllBotsStats, online::From::Master)
+        .Call("RequestBotsTables", &kx_AIMananger::RequestBotsTables, online::From::Anyone);
 }
 
 Ref<kx_AIMananger> kx_AIMananger::Instance() {
@@ -181,7 +182,11 @@ void kx_AIMananger::SpawnPendingBot() {
 }
 
 void kx_AIMananger::OnMasterSwitched(online::Player newMaster) {
-    if (!newMaster.IsLocal()) return;
+    if (!newMaster.IsLocal()) {
+        // A newcomer hears of the old master's tables only after he has arrived, which a master who vanishes misses.
+        if (!hasMasterInfo && View().ViewId() != 0) View().Call("RequestBotsTables", newMaster);
+        return;
+    }
     if (View().ViewId() == 0) {
         // The old master left before he had loaded the map.
         AllocateViewId();

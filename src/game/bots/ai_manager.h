@@ -101,6 +101,9 @@ private:
 
     void SyncBotStat(std::string botName, int value, std::uint8_t cmd, const online::MessageInfo& info);
     void SyncAllBotsStats(std::string stats, int cmd);
+    /// Asks the master for both tables: his predecessor may have gone before he sent them.
+    void RequestBotsTables(const online::MessageInfo& info);
+    void SendTables(const online::Player& player);
     void Report(Command command, const std::string& text, int value = 0);
     void ApplySlotCommand(Command command, const std::string& text, int index);
     void CountKill(BotsStats& record);

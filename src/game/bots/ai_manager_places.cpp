@@ -112,6 +112,15 @@ void kx_AIMananger::RemoveBodyOf(const std::string& botName) {
 
 void kx_AIMananger::OnPlayerEnter(online::Player player) {
     if (!Network::IsMasterClient() || player.IsLocal()) return;
+    SendTables(player);
+}
+
+void kx_AIMananger::RequestBotsTables(const online::MessageInfo& info) {
+    if (!Network::IsMasterClient() || info.sender.IsLocal()) return;
+    SendTables(info.sender);
+}
+
+void kx_AIMananger::SendTables(const online::Player& player) {
     View().Call("SyncAllBotsStats", player, GetCompiledBotsData(), Table::Records);
     View().Call("SyncAllBotsStats", player, GetCompiledSlotsData(), Table::Slots);
 }

@@ -77,6 +77,8 @@ public:
     /// Lets errors that contain this text pass.
     void ExpectError(const std::string& text) { expectedErrors_.push_back(text); }
     void Quit();
+    /// As if the machine had hung: the journey's frames pass it by, so it neither plays nor hears the network.
+    void Freeze() { frozen_ = true; }
     /// As if the machine had died. What it logged until then counts as for Quit; a game that no longer answers is
     /// ended all the same, and fails the test.
     void Kill();
@@ -95,6 +97,7 @@ private:
     std::string name_;
     std::vector<std::string> options_, expectedErrors_;
     std::optional<Process> process_;
+    bool frozen_ = false;
 };
 
 }  // namespace journey

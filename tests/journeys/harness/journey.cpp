@@ -46,10 +46,10 @@ Client& Journey::operator[](std::string_view name) {
 void Journey::Step(int frames) {
     for (; frames > 0; --frames) {
         for (Client& client : clients_) {
-            if (client.process_) client.process_->Send("");
+            if (client.process_ && !client.frozen_) client.process_->Send("");
         }
         for (Client& client : clients_) {
-            if (client.process_) client.process_->Receive();
+            if (client.process_ && !client.frozen_) client.process_->Receive();
         }
         seconds_ += 1.0 / FramesPerSecond;
         if (server_) server_->Poll(seconds_);
