@@ -327,5 +327,36 @@ TEST(BotsJourney, ANewcomerWhoseMasterHangsBeforeGreetingHimGetsTheBotsFromTheNe
     EXPECT_EQ(Records(charlie).size(), BotsInTenPlaces - 1u) << "a bot has taken the master's place";
 }
 
+TEST(BotsJourney, ABotsKillThatIsOnItsWayWhenANewcomerArrivesCountsForHimAsForTheOthers) {
+    Journey room;
+    auto& alpha = Host(room);
+    ASSERT_TRUE(WaitForClock(room, alpha));
+    auto& bravo = room.Join("Bravo", "Team2");
+    room.Wait(2);
+    // One of Bravo's team, Team2, whose places the newcomer leaves alone.
+    constexpr int BravosTeam = 2;
+    std::string killer;
+    for (const auto& [name, record] : bravo.Do("scores")["bots"].Entries()) {
+        if (record.Items().back().AsInt() == BravosTeam) killer = name;
+    }
+    // The master has not yet heard of the newcomer when the victim's report of the kill reaches them both.
+    alpha.Freeze();
+    auto& charlie = room.Join("Charlie", "Team1");
+    bravo.Do("forge",
+             {{"object", alpha.One("kx_AIMananger").name},
+              {"call", "SyncBotStat"},
+              {"arguments", Node::Sequence({engine::Write(killer), engine::Write(0), ToNode({{"byte", 0}})})}});
+    alpha.Thaw();
+    const auto bots = [](Client& viewer) { return engine::WriteJson(viewer.Do("scores")["bots"]); };
+    ASSERT_TRUE(room.WaitUntil([&] { return Records(charlie).size() == BotsInTenPlaces - 2u; }));
+    room.Wait(1);
+    EXPECT_EQ(bots(charlie), bots(alpha));
+    EXPECT_EQ(bots(bravo), bots(alpha));
+    const std::vector<Record> records = Records(alpha);
+    const auto found = std::ranges::find(records, killer, &Record::name);
+    ASSERT_NE(found, records.end()) << killer;
+    EXPECT_EQ(found->kills, 1) << bots(alpha);
+}
+
 }  // namespace
 }  // namespace journey

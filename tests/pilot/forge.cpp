@@ -4,8 +4,10 @@
 namespace pilot {
 namespace {
 
-/// A number stays a whole number; anything else is sent as text.
+/// A number stays a whole number, `{"byte": n}` is a byte; anything else is sent as text.
 wire::Value ToValue(const Node& node) {
+    if (const Node* byte = node.IsMap() ? node.Find("byte") : nullptr)
+        return wire::Value(static_cast<std::uint8_t>(byte->AsInt()));
     return node.IsText() ? wire::Value(node.AsString()) : wire::Value(node.AsInt());
 }
 

@@ -172,8 +172,12 @@ void kx_AIMananger::SetBotKill(const std::string& killer) {
     BotsStats* record = FindRecord(killer);
     if (!record) return;
     const Team team = record->Team;
-    Report(Command::Kill, killer);
-    CountKill(*record);
+    if (Network::IsMasterClient()) {
+        Report(Command::Kill, killer);
+        CountKill(*record);
+    } else {
+        View().Call("SyncBotStat", online::Target::MasterClient, killer, 0, static_cast<std::uint8_t>(Command::Kill));
+    }
     GameManager->SetPoint(1, GameMode::TDM, team);
 }
 
@@ -217,13 +221,15 @@ void kx_AIMananger::Report(Command command, const std::string& text, int value) 
 
 void kx_AIMananger::SyncBotStat(std::string botName, int value, std::uint8_t cmd, const online::MessageInfo& info) {
     const auto command = static_cast<Command>(cmd);
-    // A bot's kill is reported by its victim. The master repeats every removal that is due.
-    if (command != Command::Kill && !info.senderWasMaster) return;
+    // A bot's kill is reported by its victim to the master, who passes it on. So every change to the records comes
+    // from him, after the tables that he sends a newcomer or before them and in them.
+    if (!info.senderWasMaster && (command != Command::Kill || !Network::IsMasterClient())) return;
     if (command == Command::PlayerTakesSlot || command == Command::BotTakesSlot) {
         return ApplySlotCommand(command, botName, value);
     }
     BotsStats* record = FindRecord(botName);
     if (!record) return;
+    if (!info.senderWasMaster) Report(Command::Kill, botName);
     if (command == Command::Kill) {
         CountKill(*record);
     } else if (command == Command::Death) {

@@ -79,6 +79,7 @@ public:
     void Quit();
     /// As if the machine had hung: the journey's frames pass it by, so it neither plays nor hears the network.
     void Freeze() { frozen_ = true; }
+    void Thaw() { frozen_ = false; }
     /// As if the machine had died. What it logged until then counts as for Quit; a game that no longer answers is
     /// ended all the same, and fails the test.
     void Kill();
