@@ -313,26 +313,31 @@ TEST(BotsJourney, OneWithoutAPlaceBringsNoBotAndTheBotsFightOnUnderTheNextMaster
     EXPECT_TRUE(room.WaitUntil(isBack, 8)) << fallen;
 }
 
-TEST(BotsJourney, ANewcomerWhoseMasterHangsBeforeGreetingHimGetsTheBotsFromTheNext) {
+/// Alpha hosts, Bravo plays for Team2, and Charlie is about to come while the master hangs.
+class ANewcomer : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WaitForClock(room, alpha));
+        room.Wait(2);
+    }
+
+    /// Each bot's kills, deaths, score and team as the viewer knows them.
+    static std::string BotScores(Client& viewer) { return engine::WriteJson(viewer.Do("scores")["bots"]); }
+
     Journey room;
-    auto& alpha = Host(room);
-    ASSERT_TRUE(WaitForClock(room, alpha));
-    auto& bravo = room.Join("Bravo", "Team2");
-    room.Wait(2);
+    Client& alpha = Host(room);
+    Client& bravo = room.Join("Bravo", "Team2");
+};
+
+TEST_F(ANewcomer, WhoseMasterHangsBeforeGreetingHimGetsTheBotsFromTheNext) {
     alpha.Freeze();
     auto& charlie = room.Join("Charlie", "Team1");
     alpha.Kill();
-    const auto bots = [](Client& viewer) { return engine::WriteJson(viewer.Do("scores")["bots"]); };
-    EXPECT_TRUE(room.WaitUntil([&] { return bots(charlie) == bots(bravo); }, 30)) << bots(charlie);
+    EXPECT_TRUE(room.WaitUntil([&] { return BotScores(charlie) == BotScores(bravo); }, 30)) << BotScores(charlie);
     EXPECT_EQ(Records(charlie).size(), BotsInTenPlaces - 1u) << "a bot has taken the master's place";
 }
 
-TEST(BotsJourney, ABotsKillThatIsOnItsWayWhenANewcomerArrivesCountsForHimAsForTheOthers) {
-    Journey room;
-    auto& alpha = Host(room);
-    ASSERT_TRUE(WaitForClock(room, alpha));
-    auto& bravo = room.Join("Bravo", "Team2");
-    room.Wait(2);
+TEST_F(ANewcomer, CountsABotsKillThatIsOnItsWayWhenHeArrivesAsTheOthersDo) {
     // One of Bravo's team, Team2, whose places the newcomer leaves alone.
     constexpr int BravosTeam = 2;
     std::string killer;
@@ -347,15 +352,14 @@ TEST(BotsJourney, ABotsKillThatIsOnItsWayWhenANewcomerArrivesCountsForHimAsForTh
               {"call", "SyncBotStat"},
               {"arguments", Node::Sequence({engine::Write(killer), engine::Write(0), ToNode({{"byte", 0}})})}});
     alpha.Thaw();
-    const auto bots = [](Client& viewer) { return engine::WriteJson(viewer.Do("scores")["bots"]); };
     ASSERT_TRUE(room.WaitUntil([&] { return Records(charlie).size() == BotsInTenPlaces - 2u; }));
     room.Wait(1);
-    EXPECT_EQ(bots(charlie), bots(alpha));
-    EXPECT_EQ(bots(bravo), bots(alpha));
+    EXPECT_EQ(BotScores(charlie), BotScores(alpha));
+    EXPECT_EQ(BotScores(bravo), BotScores(alpha));
     const std::vector<Record> records = Records(alpha);
     const auto found = std::ranges::find(records, killer, &Record::name);
     ASSERT_NE(found, records.end()) << killer;
-    EXPECT_EQ(found->kills, 1) << bots(alpha);
+    EXPECT_EQ(found->kills, 1) << BotScores(alpha);
 }
 
 }  // namespace
