@@ -1,8 +1,8 @@
 #include "bench/bot_match.h"
 
-#include "game/core/network/extensions.h"
-#include "game/core/network/room_properties.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/network/extensions.h"
+#include "game/ground/network/room_properties.h"
+#include "game/ground/settings/game_data.h"
 
 namespace bench {
 

@@ -10,9 +10,9 @@
 #include "bench/bot_match.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/graphics.h"
-#include "game/core/match/game_manager.h"
-#include "game/core/network/realtime_network.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/network/realtime_network.h"
+#include "game/ground/settings/game_data.h"
+#include "game/match/manager/game_manager.h"
 
 namespace {
 

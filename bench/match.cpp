@@ -6,8 +6,8 @@
 #include "bench/bench.h"
 #include "bench/bot_match.h"
 #include "game/bots/ai_manager.h"
-#include "game/core/network/realtime_network.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/network/realtime_network.h"
+#include "game/ground/settings/game_data.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "bench/bench.h"
 #include "bench/bot_match.h"
 #include "game/bots/ai_shooter_agent.h"
-#include "game/core/match/game_manager.h"
-#include "game/core/network/extensions.h"
-#include "game/core/network/realtime_network.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/network/extensions.h"
+#include "game/ground/network/realtime_network.h"
+#include "game/ground/settings/game_data.h"
+#include "game/match/manager/game_manager.h"
 #include "game/player/object/player_network.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/start.h"
 
-#include "game/core/utility/utility_helper.h"
+#include "game/ground/utility/utility_helper.h"
 
 void StartGame() {
     kx_UtilityHelper::LoadLevel(0);

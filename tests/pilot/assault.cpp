@@ -1,5 +1,5 @@
 #include "engine/base/options.h"
-#include "game/core/network/property_keys.h"
+#include "game/ground/network/property_keys.h"
 #include "online/realtime/client.h"
 #include "online/realtime/network_behaviour.h"
 #include "tests/pilot/pilot.h"

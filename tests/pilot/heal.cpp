@@ -1,4 +1,4 @@
-#include "game/core/events/event_handler.h"
+#include "game/ground/events/event_handler.h"
 #include "tests/pilot/pilot.h"
 
 namespace pilot {

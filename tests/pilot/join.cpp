@@ -1,7 +1,7 @@
-#include "game/core/match/game_manager.h"
-#include "game/core/match/match_time_manager.h"
-#include "game/core/network/extensions.h"
-#include "game/core/network/realtime_network.h"
+#include "game/ground/network/extensions.h"
+#include "game/ground/network/realtime_network.h"
+#include "game/match/manager/game_manager.h"
+#include "game/match/manager/match_time_manager.h"
 #include "tests/pilot/pilot.h"
 
 namespace pilot {

@@ -1,5 +1,5 @@
 #include "game/bots/ai_manager.h"
-#include "game/core/network/extensions.h"
+#include "game/ground/network/extensions.h"
 #include "online/realtime/network.h"
 #include "tests/pilot/pilot.h"
 

@@ -6,7 +6,7 @@
 #include "game/bots/ai_shooter_agent.h"
 #include "game/bots/ai_shooter_health.h"
 #include "game/bots/ai_shooter_weapon.h"
-#include "game/core/utility/utility_helper.h"
+#include "game/ground/utility/utility_helper.h"
 #include "game/player/body/ragdoll.h"
 
 namespace {

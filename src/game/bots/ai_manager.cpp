@@ -5,10 +5,10 @@
 #include "engine/navigation/nav_mesh_agent.h"
 
 #include "game/bots/ai_shooter_agent.h"
-#include "game/core/localization/game_texts.h"
-#include "game/core/match/game_manager.h"
-#include "game/core/network/extensions.h"
-#include "game/core/network/realtime_callbacks.h"
+#include "game/ground/localization/game_texts.h"
+#include "game/ground/network/extensions.h"
+#include "game/ground/network/realtime_callbacks.h"
+#include "game/match/manager/game_manager.h"
 
 using online::Network;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/bots/bot_records.h"
-#include "game/core/update/realtime_helper.h"
+#include "game/ground/update/realtime_helper.h"
 
 class kx_AIShooterAgent;
 class kx_GameManager;

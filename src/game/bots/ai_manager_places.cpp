@@ -3,11 +3,11 @@
 #include "game/bots/ai_manager.h"
 #include "game/bots/ai_shooter_agent.h"
 #include "game/bots/ai_shooter_health.h"
-#include "game/core/hud/ui_references.h"
-#include "game/core/kill_feed/kill_feed.h"
-#include "game/core/localization/localization.h"
-#include "game/core/match/game_manager.h"
-#include "game/core/network/extensions.h"
+#include "game/ground/localization/localization.h"
+#include "game/ground/network/extensions.h"
+#include "game/match/hud/ui_references.h"
+#include "game/match/kill_feed/kill_feed.h"
+#include "game/match/manager/game_manager.h"
 
 using online::Network;
 

@@ -10,13 +10,13 @@
 #include "game/bots/ai_shooter_health.h"
 #include "game/bots/ai_shooter_weapon.h"
 #include "game/bots/cover_points.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/markers/name_plate_drawer.h"
-#include "game/core/match/game_manager.h"
-#include "game/core/match/match_time_manager.h"
-#include "game/core/network/extensions.h"
-#include "game/core/network/realtime_callbacks.h"
-#include "game/core/tags.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/network/extensions.h"
+#include "game/ground/network/realtime_callbacks.h"
+#include "game/ground/tags.h"
+#include "game/match/manager/game_manager.h"
+#include "game/match/manager/match_time_manager.h"
+#include "game/match/markers/name_plate_drawer.h"
 
 using engine::Distance;
 using online::Network;

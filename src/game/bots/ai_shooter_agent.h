@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/bots/bot_records.h"
-#include "game/core/records/krta_player.h"
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/records/krta_player.h"
+#include "game/ground/update/mono_behaviour.h"
 
 namespace engine {
 class Animator;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/records/damageable.h"
-#include "game/core/update/realtime_helper.h"
+#include "game/ground/records/damageable.h"
+#include "game/ground/update/realtime_helper.h"
 #include "game/player/weapons/projectiles/ai_damage.h"
 
 namespace engine {

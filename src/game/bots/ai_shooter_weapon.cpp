@@ -6,8 +6,8 @@
 #include "engine/render/particle_system.h"
 #include "game/bots/ai_animation.h"
 #include "game/bots/ai_shooter_agent.h"
-#include "game/core/network/realtime_callbacks.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/network/realtime_callbacks.h"
+#include "game/ground/settings/game_data.h"
 #include "game/player/weapons/projectiles/bullet.h"
 #include "game/player/weapons/projectiles/projectile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/enums.h"
+#include "game/ground/enums.h"
 #include "game/prelude.h"
 
 /// A bot's line on the scoreboard. Its name is its key everywhere.

@@ -1,6 +1,6 @@
 #include "game/bots/cover_points.h"
 
-#include "game/core/utility/utility_helper.h"
+#include "game/ground/utility/utility_helper.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "game/accounts/protocol/web_request.h"
 #include "game/accounts/services/level_manager.h"
 #include "game/accounts/session/data_base.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
 #include "tests/support/world_test.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "game/bots/ai_shooter_agent.h"
 #include "game/bots/ai_shooter_health.h"
 #include "game/bots/ai_shooter_weapon.h"
-#include "game/core/hud/ui_references.h"
-#include "game/core/kill_feed/kill_feed_ui.h"
-#include "game/core/records/damage_data.h"
+#include "game/ground/records/damage_data.h"
+#include "game/match/hud/ui_references.h"
+#include "game/match/kill_feed/kill_feed_ui.h"
 #include "game/player/weapons/projectiles/explosion_damage.h"
 #include "tests/game/player/local_player_test.h"
 

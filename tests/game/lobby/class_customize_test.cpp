@@ -2,7 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/ui/toggle.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
 #include "game/player/loadouts/class_manager.h"
 #include "tests/support/world_test.h"
 

@@ -1,7 +1,7 @@
 #include "game/lobby/friends/friend_list.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/widgets.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
 #include "game/lobby/friends/friend_list_ui.h"
 #include "game/lobby/plain/lobby.h"
 #include "tests/game/lobby/plain_menu.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/accounts/protocol/keystile_data_base.h"
-#include "tests/game/core/offline_room.h"
+#include "tests/game/offline_room.h"
 
 /// The plain menu for "Alpha", without the login scene first. Its rooms are offline ones; with `offlineMenu` false
 /// the menu treats them as it does the server's, so that a room's waiting room is shown.

@@ -1,6 +1,6 @@
 #include "engine/ui/widgets.h"
 #include "game/accounts/protocol/keystile_data_base.h"
-#include "game/core/network/property_keys.h"
+#include "game/ground/network/property_keys.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "game/lobby/rooms/installed_levels.h"

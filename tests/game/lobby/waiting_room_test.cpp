@@ -1,7 +1,7 @@
 #include "game/lobby/waiting_room/waiting_room.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/widgets.h"
-#include "game/core/network/property_keys.h"
+#include "game/ground/network/property_keys.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/waiting_room/waiting_room_pro.h"
 #include "game/lobby/waiting_room/waiting_room_ui.h"

@@ -5,12 +5,12 @@
 #include "engine/physics/physics.h"
 #include "game/bots/ai_manager.h"
 #include "game/bots/cover_points.h"
-#include "game/core/network/realtime_network.h"
-#include "game/core/settings/game_data.h"
-#include "game/core/spawning/spawn_point.h"
+#include "game/ground/network/realtime_network.h"
+#include "game/ground/settings/game_data.h"
+#include "game/match/spawning/spawn_point.h"
 #include "game/player/items/gun_pick_up.h"
 #include "game/player/items/kits.h"
-#include "tests/game/core/offline_room.h"
+#include "tests/game/offline_room.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/input/input_queue.h"
-#include "game/core/match/game_manager.h"
-#include "game/core/network/extensions.h"
-#include "game/core/network/realtime_network.h"
-#include "game/core/settings/game_settings.h"
+#include "game/ground/network/extensions.h"
+#include "game/ground/network/realtime_network.h"
+#include "game/ground/settings/game_settings.h"
+#include "game/match/manager/game_manager.h"
 #include "game/player/health/player_health_manager.h"
 #include "game/player/movement/first_person_controller.h"
 #include "game/player/object/player_references.h"

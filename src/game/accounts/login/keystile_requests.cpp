@@ -8,8 +8,8 @@
 #include "game/accounts/protocol/data_base_utils.h"
 #include "game/accounts/protocol/web_request.h"
 #include "game/accounts/session/data_base.h"
-#include "game/core/localization/localization.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/localization/localization.h"
+#include "game/ground/settings/game_data.h"
 #include "wire/account_protocol.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/accounts/protocol/keystile_data_base.h"
 #include "game/accounts/services/level_manager.h"
 #include "game/accounts/session/data_base.h"
-#include "game/core/localization/localization.h"
+#include "game/ground/localization/localization.h"
 
 void ProfileView::Describe(engine::Type<ProfileView>& type) {
     type.Field("NameText", &ProfileView::NameText, engine::Required)

@@ -2,7 +2,7 @@
 
 #include "game/accounts/protocol/keystile_data_base.h"
 #include "game/accounts/session/data_base.h"
-#include "game/core/utility/utility_helper.h"
+#include "game/ground/utility/utility_helper.h"
 #include "wire/account_protocol.h"
 
 std::string kx_DataBaseUtils::Md5Sum(std::string_view input) {

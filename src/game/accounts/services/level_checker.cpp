@@ -4,8 +4,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/text.h"
 #include "game/accounts/services/level_manager.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/settings/game_data.h"
 
 /// Announces a level that the kills of this match have reached.
 class kx_LevelChecker : public engine::Component {

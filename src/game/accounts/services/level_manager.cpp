@@ -2,8 +2,8 @@
 
 #include "engine/ui/sprite.h"
 #include "game/accounts/session/data_base.h"
-#include "game/core/network/extensions.h"
-#include "game/core/network/property_keys.h"
+#include "game/ground/network/extensions.h"
+#include "game/ground/network/property_keys.h"
 #include "online/realtime/network.h"
 
 REGISTER_ASSET(kx_LevelManager);

@@ -2,7 +2,7 @@
 
 #include "game/accounts/protocol/data_base_utils.h"
 #include "game/accounts/protocol/web_request.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
 #include "game/player/loadouts/class_manager.h"
 #include "online/realtime/network.h"
 #include "wire/account_protocol.h"

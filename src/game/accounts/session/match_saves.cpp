@@ -1,7 +1,7 @@
 #include "game/accounts/session/match_saves.h"
 
 #include "game/accounts/session/data_base.h"
-#include "game/core/network/extensions.h"
+#include "game/ground/network/extensions.h"
 #include "online/realtime/network.h"
 
 void SaveMatchToAccount(int score) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/key_code.h"
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/update/mono_behaviour.h"
 
 namespace engine {
 class InputField;

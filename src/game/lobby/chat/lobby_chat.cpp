@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/ui/widgets.h"
-#include "game/core/localization/localization.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/localization/localization.h"
+#include "game/ground/settings/game_data.h"
 #include "game/lobby/chat/chat_lines.h"
 #include "online/realtime/network.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/widgets.h"
-#include "game/core/network/extensions.h"
-#include "game/core/network/property_keys.h"
-#include "game/core/update/realtime_helper.h"
+#include "game/ground/network/extensions.h"
+#include "game/ground/network/property_keys.h"
+#include "game/ground/update/realtime_helper.h"
 #include "game/lobby/chat/chat_lines.h"
 
 using online::Network;

@@ -3,7 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/widgets.h"
 #include "game/accounts/session/data_base.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
 #include "game/lobby/friends/friend_list_ui.h"
 
 using online::Network;

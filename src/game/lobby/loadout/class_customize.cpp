@@ -2,8 +2,8 @@
 
 #include "engine/platform/preferences.h"
 #include "game/accounts/services/level_manager.h"
-#include "game/core/network/extensions.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/network/extensions.h"
+#include "game/ground/settings/game_data.h"
 #include "game/player/input/input.h"
 #include "game/player/loadouts/class_manager.h"
 #include "online/realtime/network.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/core/enums.h"
-#include "game/core/settings/gun_info.h"
+#include "game/ground/enums.h"
+#include "game/ground/settings/gun_info.h"
 
 class kx_ClassManager;
 

@@ -1,6 +1,6 @@
 #include "engine/platform/preferences.h"
 #include "game/accounts/services/level_manager.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
 #include "game/lobby/loadout/class_customize.h"
 #include "game/player/loadouts/class_manager.h"
 

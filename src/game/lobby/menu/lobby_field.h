@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/settings/game_data.h"
-#include "game/core/update/realtime_helper.h"
+#include "game/ground/settings/game_data.h"
+#include "game/ground/update/realtime_helper.h"
 
 class ILobbyChat;
 class kx_LobbyChatField;

@@ -1,7 +1,7 @@
 #include "engine/platform/preferences.h"
 #include "game/accounts/session/data_base.h"
-#include "game/core/localization/localization.h"
-#include "game/core/utility/utility_helper.h"
+#include "game/ground/localization/localization.h"
+#include "game/ground/utility/utility_helper.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 

@@ -2,9 +2,9 @@
 #include "game/accounts/protocol/keystile_data_base.h"
 #include "game/accounts/protocol/web_request.h"
 #include "game/accounts/session/data_base.h"
-#include "game/core/localization/localization.h"
-#include "game/core/settings/game_data.h"
-#include "game/core/utility/utility_helper.h"
+#include "game/ground/localization/localization.h"
+#include "game/ground/settings/game_data.h"
+#include "game/ground/utility/utility_helper.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 
 void kx_LobbyUIField::GoOnline() {

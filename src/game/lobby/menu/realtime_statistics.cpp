@@ -1,6 +1,6 @@
 #include "game/lobby/menu/realtime_statistics.h"
 
-#include "game/core/localization/localization.h"
+#include "game/ground/localization/localization.h"
 
 using online::Network;
 

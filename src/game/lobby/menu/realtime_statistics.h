@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/core/update/realtime_helper.h"
+#include "game/ground/update/realtime_helper.h"
 
 /// A small panel of the menu with the realtime service's counts of rooms and players, and the ping. It shows only
 /// while the game is connected.

@@ -2,10 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/layout.h"
-#include "game/core/match/game_manager.h"
-#include "game/core/menu/room_menu.h"
-#include "game/core/utility/utility_helper.h"
+#include "game/ground/utility/utility_helper.h"
 #include "game/lobby/operators/operator_stats.h"
+#include "game/match/manager/game_manager.h"
+#include "game/match/menu/room_menu.h"
 
 namespace KRTA::PlayerSelector {
 

@@ -1,6 +1,6 @@
 #include "game/lobby/operators/player_selector_lobby.h"
 
-#include "game/core/network/extensions.h"
+#include "game/ground/network/extensions.h"
 
 namespace KRTA::PlayerSelector {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "game/core/hud/widgets_fwd.h"
+#include "game/match/hud/widgets_fwd.h"
 
 namespace engine {
 class Dropdown;
 }
-#include "game/core/settings/game_data.h"
-#include "game/core/update/realtime_helper.h"
+#include "game/ground/settings/game_data.h"
+#include "game/ground/update/realtime_helper.h"
 #include "game/lobby/waiting_room/menu_link.h"
 
 class kx_LobbyChat;

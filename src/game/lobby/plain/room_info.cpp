@@ -2,8 +2,8 @@
 
 #include "engine/ui/rich_text.h"
 #include "engine/ui/widgets.h"
-#include "game/core/network/extensions.h"
-#include "game/core/network/property_keys.h"
+#include "game/ground/network/extensions.h"
+#include "game/ground/network/property_keys.h"
 #include "game/lobby/plain/lobby.h"
 
 namespace {

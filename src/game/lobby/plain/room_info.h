@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/hud/widgets_fwd.h"
+#include "game/match/hud/widgets_fwd.h"
 #include "game/prelude.h"
 #include "online/realtime/types.h"
 

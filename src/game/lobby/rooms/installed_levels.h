@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
 
 /// The shared levels installed on this device, read from the sharing service's package folders, and the maps that a
 /// room may name.

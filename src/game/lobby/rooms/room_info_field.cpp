@@ -1,7 +1,7 @@
 #include "game/lobby/rooms/room_info_field.h"
 
-#include "game/core/network/extensions.h"
-#include "game/core/network/property_keys.h"
+#include "game/ground/network/extensions.h"
+#include "game/ground/network/property_keys.h"
 #include "game/lobby/rooms/installed_levels.h"
 #include "game/lobby/rooms/room_join.h"
 

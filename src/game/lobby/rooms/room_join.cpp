@@ -1,7 +1,7 @@
 #include "game/lobby/rooms/room_join.h"
 
-#include "game/core/localization/localization.h"
-#include "game/core/network/property_keys.h"
+#include "game/ground/localization/localization.h"
+#include "game/ground/network/property_keys.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "game/lobby/rooms/installed_levels.h"

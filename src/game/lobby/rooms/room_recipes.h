@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/accounts/session/login_user_info.h"
-#include "game/core/network/room_properties.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/network/room_properties.h"
+#include "game/ground/settings/game_data.h"
 
 /// What both menus' controllers make rooms from: the modes on offer, the goal's label, the public room's name and the
 /// always-on room of a server account.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/settings/gun_info.h"
+#include "game/ground/settings/gun_info.h"
 #include "game/lobby/operators/player_selector_data.h"
 #include "game/player/customizer/customizer_data.h"
 

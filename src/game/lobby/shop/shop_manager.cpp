@@ -1,7 +1,7 @@
 #include "game/lobby/shop/shop_manager.h"
 
 #include "game/accounts/session/data_base.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "game/lobby/operators/operator_stats.h"
 

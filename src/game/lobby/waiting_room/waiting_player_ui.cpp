@@ -3,7 +3,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/widgets.h"
 #include "game/accounts/services/level_manager.h"
-#include "game/core/network/extensions.h"
+#include "game/ground/network/extensions.h"
 #include "game/lobby/friends/friend_list.h"
 #include "game/lobby/waiting_room/waiting_room.h"
 

@@ -1,8 +1,8 @@
 #include "game/lobby/waiting_room/waiting_room.h"
 
 #include "game/accounts/session/data_base.h"
-#include "game/core/localization/localization.h"
-#include "game/core/network/extensions.h"
+#include "game/ground/localization/localization.h"
+#include "game/ground/network/extensions.h"
 #include "game/lobby/waiting_room/waiting_room_ui.h"
 
 using online::Network;

@@ -1,9 +1,9 @@
 #include "game/lobby/waiting_room/waiting_room_pro.h"
 
 #include "engine/ui/widgets.h"
-#include "game/core/localization/game_texts.h"
-#include "game/core/localization/localization.h"
-#include "game/core/network/extensions.h"
+#include "game/ground/localization/game_texts.h"
+#include "game/ground/localization/localization.h"
+#include "game/ground/network/extensions.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/rooms/room_recipes.h"
 #include "game/lobby/waiting_room/waiting_room.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/hud/widgets_fwd.h"
-#include "game/core/update/realtime_helper.h"
+#include "game/ground/update/realtime_helper.h"
+#include "game/match/hud/widgets_fwd.h"
 
 class WaitingRoom;
 class WaitingPlayerUI;

@@ -1,7 +1,7 @@
 #include "game/player/body/body_part.h"
 
 #include "engine/physics/collider.h"
-#include "game/core/records/damage_data.h"
+#include "game/ground/records/damage_data.h"
 #include "game/player/body/body_part_manager.h"
 #include "game/player/health/player_health_manager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/humanoid.h"
-#include "game/core/enums.h"
-#include "game/core/records/damageable.h"
+#include "game/ground/enums.h"
+#include "game/ground/records/damageable.h"
 #include "game/prelude.h"
 
 class kx_BodyPartManager;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/update/realtime_helper.h"
+#include "game/ground/update/realtime_helper.h"
 #include "game/player/body/body_part.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
-#include "game/core/enums.h"
+#include "game/ground/enums.h"
 #include "game/prelude.h"
 
 /// Dresses the first-person arms in the local player's team's colours.

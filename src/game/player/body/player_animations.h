@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/update/mono_behaviour.h"
 #include "game/player/movement/player_state.h"
 #include "game/player/object/player_fp_state.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/animation/humanoid.h"
 #include "engine/scene/layers.h"
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/update/mono_behaviour.h"
 
 namespace engine {
 class Animator;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/update/mono_behaviour.h"
 
 class kx_GunPickUp;
 

@@ -1,6 +1,6 @@
 #include "game/player/camera/camera_shaker.h"
 
-#include "game/core/events/event_handler.h"
+#include "game/ground/events/event_handler.h"
 
 namespace {
 

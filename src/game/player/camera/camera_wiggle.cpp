@@ -1,7 +1,7 @@
 #include "game/player/camera/camera_wiggle.h"
 
-#include "game/core/events/event_handler.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/settings/game_data.h"
 #include "game/player/movement/first_person_controller.h"
 
 using Ashgrove::Spring;

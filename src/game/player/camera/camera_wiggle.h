@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/update/mono_behaviour.h"
 #include "game/player/weapons/motion/spring.h"
 
 class kx_FirstPersonController;

@@ -2,9 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
-#include "game/core/hud/player_ui_bank.h"
-#include "game/core/hud/ui_references.h"
-#include "game/core/match/game_manager.h"
+#include "game/match/hud/player_ui_bank.h"
+#include "game/match/hud/ui_references.h"
+#include "game/match/manager/game_manager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "game/core/match/game_manager.h"
-#include "game/core/settings/game_data.h"
-#include "game/core/utility/utility_helper.h"
+#include "game/ground/settings/game_data.h"
+#include "game/ground/utility/utility_helper.h"
+#include "game/match/manager/game_manager.h"
 #include "game/player/input/game_input.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/enums.h"
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/enums.h"
+#include "game/ground/update/mono_behaviour.h"
 #include "online/realtime/player.h"
 
 /// The camera of a dead player. It orbits the killer or a team mate, or watches the body from a fixed point.

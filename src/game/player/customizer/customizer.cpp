@@ -4,7 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
 #include "game/player/customizer/customizer_manager.h"
 #include "game/player/input/game_pad_pointer.h"
 

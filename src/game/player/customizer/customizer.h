@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/settings/gun_info.h"
+#include "game/ground/settings/gun_info.h"
 #include "game/player/customizer/attach_buttons.h"
 #include "game/player/customizer/customizer_weapon.h"
 

@@ -5,7 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "game/accounts/services/level_manager.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
 #include "game/player/input/input.h"
 
 namespace {

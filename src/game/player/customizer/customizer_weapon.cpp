@@ -1,7 +1,7 @@
 #include "game/player/customizer/customizer_weapon.h"
 
 #include "engine/render/mesh_renderer.h"
-#include "game/core/network/realtime_callbacks.h"
+#include "game/ground/network/realtime_callbacks.h"
 #include "game/player/object/player_network.h"
 #include "game/player/weapons/gun/gun.h"
 

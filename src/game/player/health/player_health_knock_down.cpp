@@ -1,6 +1,6 @@
 #include "engine/ui/slider.h"
-#include "game/core/hud/player_ui_bank.h"
-#include "game/core/hud/ui_references.h"
+#include "game/match/hud/player_ui_bank.h"
+#include "game/match/hud/ui_references.h"
 #include "game/player/body/player_animations.h"
 #include "game/player/health/player_health_manager.h"
 #include "game/player/movement/first_person_controller.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/core/enums.h"
-#include "game/core/records/damage_data.h"
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/enums.h"
+#include "game/ground/records/damage_data.h"
+#include "game/ground/update/mono_behaviour.h"
 #include "online/realtime/player.h"
 
 namespace engine {

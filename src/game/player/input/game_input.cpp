@@ -1,8 +1,8 @@
 #include "game/player/input/game_input.h"
 
 #include "engine/input/input.h"
-#include "game/core/menu/room_menu.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
+#include "game/match/menu/room_menu.h"
 #include "game/player/input/input.h"
 #include "game/player/input/input_data.h"
 

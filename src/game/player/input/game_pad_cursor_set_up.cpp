@@ -1,5 +1,5 @@
 #include "engine/ui/canvas.h"
-#include "game/core/hud/ui_references.h"
+#include "game/match/hud/ui_references.h"
 #include "game/player/input/input.h"
 #include "game/player/input/input_data.h"
 

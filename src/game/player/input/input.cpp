@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/mouse_capture.h"
-#include "game/core/settings/properties_keys.h"
+#include "game/ground/settings/properties_keys.h"
 #include "game/player/input/input_data.h"
 #include "game/player/input/input_ui.h"
 #include "game/player/input/key_labels.h"

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
-#include "game/core/localization/localization.h"
+#include "game/ground/localization/localization.h"
 #include "game/player/input/input_data.h"
 #include "game/player/input/key_labels.h"
 

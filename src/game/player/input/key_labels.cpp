@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/core/localization/localization.h"
+#include "game/ground/localization/localization.h"
 
 namespace KRTA::InputManager {
 

@@ -1,8 +1,8 @@
 #include "game/player/items/damage_area.h"
 
 #include "engine/physics/collider.h"
-#include "game/core/settings/game_data.h"
-#include "game/core/tags.h"
+#include "game/ground/settings/game_data.h"
+#include "game/ground/tags.h"
 #include "game/player/health/player_health_manager.h"
 #include "game/player/weapons/projectiles/ai_damage.h"
 #include "online/realtime/network.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/records/damage_data.h"
-#include "game/core/records/krta_player.h"
+#include "game/ground/records/damage_data.h"
+#include "game/ground/records/krta_player.h"
 
 class IAIRepeatingDamageable;
 class kx_PlayerHealthManager;

@@ -2,10 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/hud/player_ui_bank.h"
-#include "game/core/hud/ui_references.h"
-#include "game/core/tags.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/tags.h"
+#include "game/match/hud/player_ui_bank.h"
+#include "game/match/hud/ui_references.h"
 #include "game/player/health/player_health_manager.h"
 
 void kx_DeathZone::Describe(engine::Type<kx_DeathZone>& type) {

@@ -7,10 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/text.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/match/game_manager.h"
-#include "game/core/settings/game_data.h"
-#include "game/core/utility/utility_helper.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/settings/game_data.h"
+#include "game/ground/utility/utility_helper.h"
+#include "game/match/manager/game_manager.h"
 #include "game/player/weapons/projectiles/explosion_damage.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "game/player/items/gun_pick_up_manager.h"
 
 #include "engine/physics/rigidbody.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/match/game_manager.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/settings/game_data.h"
+#include "game/match/manager/game_manager.h"
 #include "game/player/object/player_references.h"
 #include "game/player/weapons/gun/gun_pick_up_data.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/utility/utility_helper.h"
+#include "game/ground/utility/utility_helper.h"
 
 /// Moves an item of a user's level up and down for ever.
 class kx_ItemFloater : public engine::Component {

@@ -1,9 +1,9 @@
 #include "game/player/items/item_manager.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/network/announced_view.h"
-#include "game/core/network/property_keys.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/network/announced_view.h"
+#include "game/ground/network/property_keys.h"
 #include "game/player/items/kits.h"
 
 using online::Target;

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
-#include "game/core/tags.h"
+#include "game/ground/tags.h"
 #include "game/player/movement/first_person_controller.h"
 
 /// A trigger that launches the local player along an axis of its arrow, or straight up without one.

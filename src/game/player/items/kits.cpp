@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/tags.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/tags.h"
 #include "game/player/health/player_health_manager.h"
 #include "game/player/items/item_manager.h"
 

@@ -1,7 +1,7 @@
 #include "game/player/loadouts/class_manager.h"
 
 #include "engine/platform/preferences.h"
-#include "game/core/network/extensions.h"
+#include "game/ground/network/extensions.h"
 #include "game/player/weapons/gun/gun.h"
 #include "game/player/weapons/gun/gun_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/core/enums.h"
+#include "game/ground/enums.h"
 #include "game/player/loadouts/player_class_loadout.h"
 
 class kx_GunManager;

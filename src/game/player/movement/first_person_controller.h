@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/update/mono_behaviour.h"
 #include "game/player/movement/mouse_look.h"
 #include "game/player/movement/player_state.h"
 

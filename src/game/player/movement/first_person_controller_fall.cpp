@@ -1,5 +1,5 @@
 #include "engine/audio/audio_source.h"
-#include "game/core/events/event_handler.h"
+#include "game/ground/events/event_handler.h"
 #include "game/player/health/player_health_manager.h"
 #include "game/player/movement/first_person_controller.h"
 #include "game/player/object/player_references.h"

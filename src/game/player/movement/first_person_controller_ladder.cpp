@@ -1,5 +1,5 @@
 #include "engine/physics/character_controller.h"
-#include "game/core/events/event_handler.h"
+#include "game/ground/events/event_handler.h"
 #include "game/player/items/ladder.h"
 #include "game/player/movement/first_person_controller.h"
 

@@ -1,7 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
-#include "game/core/events/event_handler.h"
+#include "game/ground/events/event_handler.h"
 #include "game/player/movement/first_person_controller.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "game/core/menu/room_menu.h"
+#include "game/match/menu/room_menu.h"
 #include "game/player/input/game_input.h"
 #include "game/player/input/input.h"
 #include "game/player/touch/touch_pad.h"

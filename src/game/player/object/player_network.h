@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/enums.h"
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/enums.h"
+#include "game/ground/update/mono_behaviour.h"
 #include "game/player/movement/player_state.h"
 #include "game/player/object/player_fp_state.h"
 #include "online/realtime/state_stream.h"

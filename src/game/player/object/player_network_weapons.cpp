@@ -1,4 +1,4 @@
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
 #include "game/player/body/player_animations.h"
 #include "game/player/customizer/customizer_weapon.h"
 #include "game/player/object/player_network.h"

@@ -4,7 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/core/match/game_manager.h"
+#include "game/match/manager/game_manager.h"
 #include "game/player/body/body_part_manager.h"
 #include "game/player/body/player_animations.h"
 #include "game/player/body/player_ik.h"

@@ -2,8 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/network/extensions.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/network/extensions.h"
 #include "game/player/body/fp_arms_material.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/enums.h"
-#include "game/core/update/realtime_helper.h"
+#include "game/ground/enums.h"
+#include "game/ground/update/realtime_helper.h"
 
 namespace engine {
 class Camera;

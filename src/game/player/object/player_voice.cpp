@@ -1,7 +1,7 @@
 #include "game/player/object/player_voice.h"
 
-#include "game/core/hud/player_ui_bank.h"
-#include "game/core/hud/ui_references.h"
+#include "game/match/hud/player_ui_bank.h"
+#include "game/match/hud/ui_references.h"
 
 void kx_PlayerVoice::Describe(engine::Type<kx_PlayerVoice>& type) {
     type.Field("PushButton", &kx_PlayerVoice::PushButton);

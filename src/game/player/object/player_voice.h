@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/key_code.h"
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/update/mono_behaviour.h"
 
 /// The player's side of the push-to-talk indicator. No voice is transmitted.
 class kx_PlayerVoice : public kx_MonoBehaviour {

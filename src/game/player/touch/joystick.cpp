@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/events/event_handler.h"
+#include "game/ground/events/event_handler.h"
 
 REGISTER_COMPONENT(kx_Joystick);
 

@@ -2,9 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/hud/ui_references.h"
+#include "game/ground/events/event_handler.h"
 #include "game/lobby/chat/chat_room.h"
+#include "game/match/hud/ui_references.h"
 #include "game/player/input/input.h"
 #include "game/player/object/player_references.h"
 

@@ -1,8 +1,8 @@
 #include "game/player/touch/touch_pad.h"
 
 #include "engine/input/input.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/hud/ui_references.h"
+#include "game/ground/events/event_handler.h"
+#include "game/match/hud/ui_references.h"
 #include "game/player/touch/touch_helper.h"
 
 REGISTER_COMPONENT(kx_TouchPad);

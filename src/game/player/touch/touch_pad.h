@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer_handlers.h"
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/update/mono_behaviour.h"
 
 /// The free part of the screen, where a finger turns the camera: this frame's movement of the look finger.
 class kx_TouchPad : public kx_MonoBehaviour {

@@ -1,8 +1,8 @@
 #include "game/player/touch/weapon_mobile_switcher.h"
 
 #include "engine/ui/image.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/settings/game_data.h"
 #include "game/player/object/player_references.h"
 #include "game/player/weapons/gun/gun.h"
 #include "game/player/weapons/gun/gun_manager.h"

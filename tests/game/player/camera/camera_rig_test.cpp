@@ -1,5 +1,5 @@
-#include "game/core/events/event_handler.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/settings/game_data.h"
 #include "game/player/camera/camera_ray.h"
 #include "game/player/camera/camera_shaker.h"
 #include "game/player/camera/kill_cam.h"

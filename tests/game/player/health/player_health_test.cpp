@@ -1,4 +1,4 @@
-#include "game/core/events/event_handler.h"
+#include "game/ground/events/event_handler.h"
 #include "tests/game/player/local_player_test.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
-#include "game/core/localization/localization.h"
+#include "game/ground/localization/localization.h"
 #include "game/player/input/input.h"
 #include "game/player/input/input_data.h"
 #include "game/player/input/input_ui.h"

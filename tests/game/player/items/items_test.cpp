@@ -1,10 +1,10 @@
 #include <limits>
 
 #include "engine/physics/rigidbody.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/hud/player_ui_bank.h"
-#include "game/core/hud/ui_references.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/settings/game_data.h"
+#include "game/match/hud/player_ui_bank.h"
+#include "game/match/hud/ui_references.h"
 #include "game/player/items/damage_area.h"
 #include "game/player/items/drop_delivery.h"
 #include "game/player/items/gun_pick_up_manager.h"

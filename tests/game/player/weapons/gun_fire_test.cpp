@@ -1,5 +1,5 @@
 #include "engine/render/camera.h"
-#include "game/core/events/event_handler.h"
+#include "game/ground/events/event_handler.h"
 #include "tests/game/player/weapons/weapon_test.h"
 
 using GunFire = WeaponTest;

@@ -1,4 +1,4 @@
-#include "game/core/events/event_handler.h"
+#include "game/ground/events/event_handler.h"
 #include "game/player/weapons/animation/weapon_animation.h"
 #include "tests/game/player/weapons/weapon_test.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/preferences.h"
-#include "game/core/records/damage_data.h"
+#include "game/ground/records/damage_data.h"
 #include "game/player/loadouts/class_manager.h"
 #include "game/player/weapons/gun/gun.h"
 #include "game/player/weapons/gun/gun_manager.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "game/core/settings/gun_info.h"
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/settings/gun_info.h"
+#include "game/ground/update/mono_behaviour.h"
 #include "game/player/object/player_fp_state.h"
 #include "game/player/weapons/projectiles/bullet_data.h"
 

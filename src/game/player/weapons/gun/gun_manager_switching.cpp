@@ -1,6 +1,6 @@
 #include "engine/input/input.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/events/event_handler.h"
+#include "game/ground/settings/game_data.h"
 #include "game/player/input/input.h"
 #include "game/player/weapons/gun/gun.h"
 #include "game/player/weapons/gun/gun_manager.h"

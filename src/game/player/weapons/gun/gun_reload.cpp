@@ -1,6 +1,6 @@
 #include "engine/audio/audio_source.h"
-#include "game/core/hud/player_ui_bank.h"
-#include "game/core/hud/ui_references.h"
+#include "game/match/hud/player_ui_bank.h"
+#include "game/match/hud/ui_references.h"
 #include "game/player/weapons/animation/weapon_animation.h"
 #include "game/player/weapons/gun/gun.h"
 #include "game/player/weapons/gun/gun_manager.h"

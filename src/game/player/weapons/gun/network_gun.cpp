@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
-#include "game/core/match/game_manager.h"
-#include "game/core/settings/game_data.h"
+#include "game/ground/settings/game_data.h"
+#include "game/match/manager/game_manager.h"
 #include "game/player/object/player_network.h"
 #include "game/player/object/player_references.h"
 #include "game/player/weapons/gun/gun.h"

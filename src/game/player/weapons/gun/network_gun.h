@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/settings/gun_info.h"
+#include "game/ground/settings/gun_info.h"
 #include "game/player/weapons/projectiles/bullet_data.h"
 #include "wire/value.h"
 

@@ -1,6 +1,6 @@
 #include "game/player/weapons/motion/weapon_bob.h"
 
-#include "game/core/menu/room_menu.h"
+#include "game/match/menu/room_menu.h"
 #include "game/player/movement/first_person_controller.h"
 
 namespace {

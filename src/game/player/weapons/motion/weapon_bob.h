@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/update/mono_behaviour.h"
 #include "game/player/movement/player_state.h"
 
 class kx_FirstPersonController;

@@ -1,8 +1,8 @@
 #include "game/player/weapons/motion/weapon_sway.h"
 
 #include "engine/input/input.h"
-#include "game/core/events/event_handler.h"
-#include "game/core/menu/room_menu.h"
+#include "game/ground/events/event_handler.h"
+#include "game/match/menu/room_menu.h"
 #include "game/player/input/input.h"
 #include "game/player/movement/first_person_controller.h"
 #include "game/player/touch/touch_pad.h"

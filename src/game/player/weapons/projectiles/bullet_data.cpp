@@ -1,6 +1,6 @@
 #include "game/player/weapons/projectiles/bullet_data.h"
 
-#include "game/core/records/damage_data.h"
+#include "game/ground/records/damage_data.h"
 
 BulletData::BulletData(const DamageData& damageData)
     : Damage(static_cast<float>(damageData.Damage)),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/records/krta_player.h"
+#include "game/ground/records/krta_player.h"
 
 struct DamageData;
 

@@ -1,6 +1,6 @@
 #include "game/player/weapons/projectiles/decal_destroyer.h"
 
-#include "game/core/utility/object_pooling.h"
+#include "game/ground/utility/object_pooling.h"
 
 void DecalDestroyer::Describe(engine::Type<DecalDestroyer>& type) {
     type.Field("Pooled", &DecalDestroyer::Pooled).Field("lifeTime", &DecalDestroyer::lifeTime);

@@ -1,8 +1,8 @@
 #include "game/player/weapons/projectiles/impacts.h"
 
 #include "engine/physics/physics.h"
-#include "game/core/settings/game_data.h"
-#include "game/core/utility/object_pooling.h"
+#include "game/ground/settings/game_data.h"
+#include "game/ground/utility/object_pooling.h"
 
 namespace Impacts {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/match/game_manager.h"
+#include "game/match/manager/game_manager.h"
 #include "game/player/items/damage_area.h"
 #include "game/player/weapons/projectiles/explosion_damage.h"
 #include "game/player/weapons/projectiles/impacts.h"

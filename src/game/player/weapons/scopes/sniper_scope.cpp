@@ -5,8 +5,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/hud/player_ui_bank.h"
-#include "game/core/hud/ui_references.h"
+#include "game/match/hud/player_ui_bank.h"
+#include "game/match/hud/ui_references.h"
 #include "game/player/weapons/gun/gun.h"
 #include "game/player/weapons/projectiles/impacts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/hud/widgets_fwd.h"
-#include "game/core/update/mono_behaviour.h"
+#include "game/ground/update/mono_behaviour.h"
+#include "game/match/hud/widgets_fwd.h"
 
 class kx_Gun;
 

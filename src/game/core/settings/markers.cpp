@@ -1,4 +1,0 @@
-#include "game/core/settings/markers.h"
-
-REGISTER_COMPONENT(KRTAEditor::kx_WeaponExported);
-REGISTER_COMPONENT(kx_Game);

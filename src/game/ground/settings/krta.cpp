@@ -1,0 +1,45 @@
+#include "game/ground/settings/krta.h"
+
+#include "game/ground/utility/utility_helper.h"
+#include "game/match/manager/game_manager.h"
+#include "game/match/menu/room_menu.h"
+#include "game/player/camera/camera_ray.h"
+#include "game/player/health/player_health_manager.h"
+#include "game/player/object/player_references.h"
+
+namespace {
+constexpr int SuicidesAllowed = 2;
+}
+
+Ref<kx_PlayerReferences> kx_KRTA::LocalPlayerReferences() {
+    const auto manager = kx_GameManager::Instance();
+    return manager ? manager->LocalPlayerReferences : nullptr;
+}
+
+int kx_KRTA::LocalPlayer::ViewID() {
+    return kx_GameManager::LocalPlayerViewID;
+}
+
+void kx_KRTA::LocalPlayer::Suicide(bool increaseWarnings) {
+    const auto player = LocalPlayerReferences();
+    if (!online::Network::InRoom() || !player) return;
+
+    player->playerHealthManager->Suicide();
+    kx_UtilityHelper::LockCursor(true);
+    if (increaseWarnings) ++kx_GameManager::SuicideCount;
+    if (kx_GameManager::SuicideCount <= SuicidesAllowed) return;
+
+    kx_GameManager::SetLocalAlive(false);
+    kx_UtilityHelper::LockCursor(false);
+    kx_RoomMenu::Instance()->LeftOfRoom();
+}
+
+std::uint8_t kx_KRTA::LocalPlayer::AddCameraRayDetection(int objectName, std::function<void(bool)> callback,
+                                                         std::uint8_t id) {
+    const auto player = LocalPlayerReferences();
+    return player ? player->cameraRay->AddTrigger(objectName, std::move(callback), id) : 0;
+}
+
+void kx_KRTA::LocalPlayer::RemoveCameraDetection(int objectName, std::uint8_t id) {
+    if (const auto player = LocalPlayerReferences()) player->cameraRay->RemoveTrigger(objectName, id);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Below everything.
+#include <vector>
