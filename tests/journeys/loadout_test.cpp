@@ -1,3 +1,4 @@
+#include "tests/journeys/harness/accounts.h"
 #include "tests/journeys/harness/match.h"
 
 namespace journey {
@@ -15,11 +16,7 @@ int GunInHand(Journey& room, Client& player) {
 TEST(LoadoutJourney, ReconsNewFirstGunIsInHisHandsAtTheNextSpawnAlsoAfterARestart) {
     Journey room;
     Client& alpha = room.Start("Alpha");
-    room.Wait(1);
-    alpha.Click("Play as guest");
-    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR NAME", 20));
-    alpha.Click("Continue");
-    ASSERT_TRUE(alpha.WaitToSee("ROOMS"));
+    EnterAsGuest(room, alpha);
     alpha.ClickObject("ToLoadout");
     ASSERT_TRUE(alpha.WaitForScene("ClassCustomizer"));
     room.Wait(1);

@@ -17,13 +17,7 @@ void GoStraightToTheMap(Client& player) {
 Client& EnterAsGuest(Journey& room, const std::string& name, bool straightToTheMap = true) {
     Client& player = room.Start(name);
     if (straightToTheMap) GoStraightToTheMap(player);
-    room.Wait(1);
-    player.Click("Play as guest");
-    EXPECT_TRUE(player.WaitForScene("MainMenu"));
-    EXPECT_TRUE(player.WaitToSee("CHOOSE YOUR NAME"));
-    player.Fill("NameInput", name);
-    player.Click("Continue");
-    EXPECT_TRUE(player.WaitToSee("ROOMS"));
+    journey::EnterAsGuest(room, player);
     return player;
 }
 

@@ -1,3 +1,4 @@
+#include "tests/journeys/harness/accounts.h"
 #include "tests/journeys/harness/match.h"
 
 namespace journey {
@@ -11,11 +12,7 @@ float StepVolumeOf(Client& viewer, const std::string& player) {
 TEST(OperatorJourney, AnOperatorPickedInTheMenuIsKeptIsWhatOthersAndALateJoinerSeeAndStaysWithHisTeam) {
     Journey room;
     Client& alpha = room.Start("Alpha");
-    room.Wait(1);
-    alpha.Click("Play as guest");
-    ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
-    ASSERT_TRUE(alpha.WaitToSee("CHOOSE YOUR NAME"));
-    alpha.Click("Continue");
+    EnterAsGuest(room, alpha);
     alpha.ClickObject("ToOperators");
     alpha.ClickObject("Team1CardChange");
     alpha.ClickObject("Frost");

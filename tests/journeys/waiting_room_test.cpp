@@ -1,3 +1,4 @@
+#include "tests/journeys/harness/accounts.h"
 #include "tests/journeys/harness/match.h"
 
 namespace {
@@ -17,13 +18,7 @@ Client& EnterMenu(Journey& room, const std::string& name, bool plain) {
          {"field", "AllScenes"},
          {"value", Node::Sequence({ToNode({{"ShowName", "Harbour"}, {"RealSceneName", "Map_v3"}}),
                                    ToNode({{"ShowName", "Proving Ground"}, {"RealSceneName", "ProvingGround"}})})}});
-    room.Wait(2);
-    player.ClickObject("Guest");
-    EXPECT_TRUE(player.WaitForScene(menu));
-    EXPECT_TRUE(player.WaitToSee("CHOOSE YOUR NAME"));
-    player.Fill(plain ? "NameField" : "NameInput", name);
-    player.ClickObject(plain ? "ConfirmPlainName" : "ConfirmName");
-    EXPECT_TRUE(player.WaitToSee("ROOMS"));
+    EnterAsGuest(room, player, plain);
     room.Wait(2.5);
     return player;
 }

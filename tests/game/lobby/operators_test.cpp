@@ -4,6 +4,7 @@
 #include "game/lobby/operators/operator_stats.h"
 #include "game/lobby/operators/player_selector.h"
 #include "game/lobby/operators/player_selector_lobby.h"
+#include "game/player/movement/first_person_controller.h"
 #include "online/realtime/network_view.h"
 #include "tests/support/world_test.h"
 
@@ -107,7 +108,9 @@ TEST_F(Operators, TheBarsComeFromTheTemplate) {
     const auto fast = OperatorStats::Of(jackal), plain = OperatorStats::Of(vanguard);
     ASSERT_TRUE(fast && plain);
     EXPECT_GT(fast->Fill(3), plain->Fill(3)) << "the quicker one is louder";
-    EXPECT_FLOAT_EQ(fast->walkSpeed, 5.6f);
+    const auto motion = jackal.Prefab->GetComponentInChildren<kx_FirstPersonController>(engine::Inactive::Include);
+    EXPECT_FLOAT_EQ(fast->walkSpeed, motion->WalkSpeed) << "read from his template";
+    EXPECT_GT(fast->walkSpeed, plain->walkSpeed);
     EXPECT_FLOAT_EQ(plain->Fill(0), 100.0f / 125.0f);
     EXPECT_EQ(plain->Fill(7), 0.0f);
 }

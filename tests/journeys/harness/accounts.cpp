@@ -28,12 +28,14 @@ Client& StartWithAccount(Journey& journey, const std::string& name, std::vector<
     return player;
 }
 
-void EnterAsGuest(Journey& journey, Client& player) {
+void EnterAsGuest(Journey& journey, Client& player, bool plain) {
     journey.Wait(2);
     player.ClickObject("Guest");
-    ASSERT_TRUE(player.WaitForScene("MainMenu"));
-    player.Fill("NameInput", player.Name());
-    player.ClickObject("ConfirmName");
+    ASSERT_TRUE(player.WaitForScene(plain ? "PlainMenu" : "MainMenu"));
+    ASSERT_TRUE(player.WaitToSee("CHOOSE YOUR NAME"));
+    player.Fill(plain ? "NameField" : "NameInput", player.Name());
+    player.ClickObject(plain ? "ConfirmPlainName" : "ConfirmName");
+    ASSERT_TRUE(player.WaitToSee("ROOMS"));
     ASSERT_TRUE(player.WaitToSee(player.Name()));
 }
 

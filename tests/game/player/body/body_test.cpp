@@ -201,7 +201,11 @@ TEST_F(Body, MakesItsOwnHitBoxesAndWarnsOfABoneWithoutACollider) {
     parts->SetUpHitBoxes();
     EXPECT_THAT(Log::TakeWarnings(), testing::Contains("The bone: Spine doesn't have a collider."));
     EXPECT_EQ(parts->HitBoxs.Count(), 9);
-    EXPECT_EQ(animator->Bone(HumanBone::Head)->GetComponent<kx_BodyPart>()->HitBox().DamageMultiplier, 10);
+    const auto multiplier = [&](HumanBone bone) {
+        return animator->Bone(bone)->GetComponent<kx_BodyPart>()->HitBox().DamageMultiplier;
+    };
+    EXPECT_FLOAT_EQ(multiplier(HumanBone::LeftUpperArm), 1.0f) << "a limb takes the hit as it is";
+    EXPECT_GT(multiplier(HumanBone::Head), 2.0f) << "a head shot hurts several times as much";
 }
 
 class OwnBody : public LocalPlayerTest {

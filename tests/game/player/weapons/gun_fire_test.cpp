@@ -102,8 +102,9 @@ TEST_F(GunFire, LevelRulesSetDamageAndInfiniteAmmunition) {
     PlayWith(Rifle);
     EXPECT_EQ(Gun().Damage(), 37);
     EXPECT_EQ(Guns().GetGunOnListById(Pistol)->Damage(), 1);
+    const int full = Gun().bulletsLeft;
     HoldFor(KeyCode::Mouse0, 0.5);
-    EXPECT_EQ(Gun().bulletsLeft, 30);
+    EXPECT_EQ(Gun().bulletsLeft, full) << "firing takes nothing from the magazine";
 
     Take(Launcher);
     Tap(KeyCode::Mouse0);
