@@ -78,7 +78,7 @@ TEST_F(RoomList, EntriesShowTheRoomAndOfficialRoomsComeFirst) {
 
 TEST_F(RoomList, APasswordRoomAsksAndARoomWithoutAPackageIdIsABuiltInMap) {
     const wire::RoomInfo locked = Room("Hosted by Kite-1", 1, 6, {{RoomKeys::Password, "p1$x$y"}});
-    RoomJoin::Join(locked);
+    RoomJoin::Join(*kx_LobbyField::Instance(), locked);
     Step();
     EXPECT_TRUE(engine::FindObject("RoomPasswordWindow"));
     EXPECT_EQ(kx_LobbyField::Instance()->checkingRoom->name, "Hosted by Kite-1");

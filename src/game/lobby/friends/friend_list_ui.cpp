@@ -6,6 +6,7 @@
 #include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
 #include "game/lobby/friends/friend_list.h"
+#include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/rooms/room_join.h"
@@ -218,9 +219,9 @@ void kx_FriendInfo::JoinRoom() {
     if (roomName.empty()) return Log::Info("This room doesn't exits more");
     // The same checks as a join from the room list.
     if (kx_LobbyUIField::Instance()) {
-        RoomJoin::JoinByName(roomName);
+        RoomJoin::JoinByName(*kx_LobbyField::Instance(), roomName);
     } else if (const auto lobby = kx_Lobby::Instance()) {
-        lobby->JoinByName(roomName);
+        RoomJoin::JoinByName(*lobby, roomName);
     }
 }
 

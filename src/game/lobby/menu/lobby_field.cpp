@@ -158,11 +158,6 @@ Routine kx_LobbyField::StartUp() {
     GetPlayerName();
 }
 
-void kx_LobbyField::SetUpGameModes() {
-    GameModes = RoomRecipes::EnabledModes();
-    CurrentGameMode = std::clamp(CurrentGameMode, 0, std::max(0, GameModes.Count() - 1));
-}
-
 void kx_LobbyField::GetPlayerName() {
     const auto ui = kx_LobbyUIField::Instance();
     if (Network::NickName().empty()) {

@@ -2,6 +2,7 @@
 
 #include "game/ground/settings/game_data.h"
 #include "game/ground/update/realtime_helper.h"
+#include "game/lobby/rooms/room_join.h"
 
 class ILobbyChat;
 class kx_LobbyChatField;
@@ -11,12 +12,13 @@ NAMED_ENUM(ServerRegionCode, cae, us, usw, ussc, none, eu, tr, asia, jp, au, sa,
 
 /// The main menu's controller: takes the player from the scene load to the realtime service's lobby (nickname, region,
 /// connection and its failures) and from there into a room, which it creates, finds or joins.
-class kx_LobbyField : public kx_RealtimeHelper, public online::Callbacks {
+class kx_LobbyField : public kx_RealtimeHelper, public online::Callbacks, public RoomChoices, public RoomMenu {
 public:
     static constexpr const char* RegionKey = "krta.lobby.region";
     static constexpr const char* UserNameKey = "krta.game.username";
     static constexpr const char* RememberMeKey = "krta.game.rememberme";
 
+    kx_LobbyField() : RoomChoices(GameMenuRooms) {}
     static void Describe(engine::Type<kx_LobbyField>& type);
     static Ref<kx_LobbyField> Instance();
 
@@ -42,7 +44,6 @@ public:
     void ShowLevelList();
     void ServerList(const std::vector<online::RoomInfo>& rooms);
     void SetRememberMe(bool remember) { rememberMe = remember; }
-    void SetUpGameModes();
 
     // Rooms.
     void CreateRoom();
@@ -50,9 +51,6 @@ public:
     void CreateServerRoom();
     void CheckRoomPassword(const online::RoomInfo& room) { checkingRoom = room; }
     bool SetRoomPassworld(const std::string& pass);
-    int GetSelectedRoomGoal();
-    kx_GameData::GameModesEnabled& GetSelectedGameMode() { return GameModes[CurrentGameMode]; }
-    std::string GetSelectedGoalFullName();
     /// The map that the create-room panel names; null when it names none.
     const kx_GameData::SceneInfo* GetSelectedMap() const;
 
@@ -62,23 +60,10 @@ public:
     std::string PlayerNamePrefix = "Guest {0}";
     ServerRegionCode DefaultServer = ServerRegionCode::us;
     bool ShowRealtimeStatistics = true;
-    List<int> maxPlayers = {6, 8, 2, 4};
-    int players = 0;
-    List<int> RoomTime = {300, 600, 900, 1200};
-    int r_Time = 0;
-    int CurrentGameGoal = 0;
-    List<int> MaxPing = {100, 200, 500, 800};
-    int CurrentMaxPing = 0;
-    List<kx_GameData::GameModesEnabled> GameModes;
-    int CurrentGameMode = 0;
     Ref<Object> RealtimeGamePrefab;
-    /// -1 when the panel names no map.
-    int CurrentScene = 0;
+    /// CurrentScene is an index into the installed shared levels rather than the built-in maps.
     bool CustomScene = false;
-    bool GamePerRounds = false;
     bool AutoTeamSelection = false;
-    bool FriendlyFire = false;
-    bool Autofire = false;
     bool SnipersOnly = false;
     bool ServerMode = false;
     bool rememberMe = false;
@@ -108,6 +93,16 @@ private:
     Routine StartUp();
     Routine SeekMatch();
     Routine MoveToGameScene();
+
+    // The way into a room.
+    const RoomRules& Rooms() const override { return Rules(); }
+    const std::map<std::string, wire::RoomInfo>& ListedRooms() const override;
+    const engine::Entity& JoinOwner() const override { return *this; }
+    void ShowPopUp(const std::string& name) override;
+    void AskPassword(const wire::RoomInfo& room) override;
+    void ShowBusy(const std::string& text) override;
+    void StopBusy() override;
+    void RescanLevels() override;
 
     ILobbyChat* LobbyChat() const;
     void ConnectLobbyChat() const;

@@ -19,8 +19,6 @@ namespace {
 constexpr int RoomNumberEnd = 9999;
 constexpr const char* OfflineRoomName = "Offline Room";
 constexpr float SeekSeconds = 3.0f;
-constexpr int PanelMaxPing = 1000;
-constexpr int OfficialMaxPing = 9999;
 /// The load reports up to this much before the scene is there.
 constexpr float LoadProgressEnd = 0.9f;
 
@@ -33,17 +31,6 @@ void StopMusic() {
 const kx_GameData::SceneInfo* kx_LobbyField::GetSelectedMap() const {
     const auto& maps = CustomScene ? kx_GameData::Instance()->CustomScenes : kx_GameData::Instance()->AllScenes;
     return CurrentScene >= 0 && CurrentScene < maps.Count() ? &maps[CurrentScene] : nullptr;
-}
-
-int kx_LobbyField::GetSelectedRoomGoal() {
-    if (CurrentGameGoal != 0 || GameModes.Count() == 0) return CurrentGameGoal;
-    const auto& goals = GetSelectedGameMode().GameGoalsOptions;
-    return goals.Count() > 0 ? goals[0] : 0;
-}
-
-std::string kx_LobbyField::GetSelectedGoalFullName() {
-    if (GameModes.Count() == 0) return {};
-    return RoomRecipes::GoalFullName(GetSelectedRoomGoal(), GetSelectedGameMode().GoalName);
 }
 
 void kx_LobbyField::CreateRoom() {
@@ -63,27 +50,15 @@ void kx_LobbyField::CreateRoom() {
         ui->ShowTopPanel(true);
         return;
     }
-    const auto& mode = GetSelectedGameMode();
     const auto ui = kx_LobbyUIField::Instance();
-    RoomProperties room;
-    room.time = r_Time * 60;
-    room.gameMode = mode.gameMode;
-    room.sceneName = map->RealSceneName;
-    room.roundStyle = RoundStyle::Rounds;
-    room.autoTeamSelection = mode.AutoTeamSelection || AutoTeamSelection;
-    room.mapName = map->ShowName;
-    room.goal = GetSelectedRoomGoal();
-    room.friendlyFire = false;
-    room.maxPing = PanelMaxPing;
+    RoomProperties room = PanelRoom(*map);
+    room.autoTeamSelection = room.autoTeamSelection || AutoTeamSelection;
     room.password = RoomPassword::CheckValue(ui->CreatePasswordInput ? ui->CreatePasswordInput->text : "");
-    room.withBots = RoomRecipes::TakesBots(mode.gameMode) && ui->WithBotsToggle && ui->WithBotsToggle->isOn;
-    room.autofire = Autofire;
+    room.withBots = RoomRecipes::TakesBots(room.gameMode) && ui->WithBotsToggle && ui->WithBotsToggle->isOn;
     room.snipersOnly = SnipersOnly;
     room.serverMode = ServerMode;
-    room.modId = map->CustomLevel ? map->ModId : -1;
-    room.maxPlayers = maxPlayers[std::clamp(players, 0, maxPlayers.Count() - 1)];
 
-    Network::CreateRoom(name, room.ToRoomOptions());
+    Network::CreateRoom(name, OptionsOf(room));
     if (ServerMode && !kx_GameData::Instance()->offlineMode) {
         kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), Team::None);
     }
@@ -108,7 +83,7 @@ Routine kx_LobbyField::SeekMatch() {
     }
     if (!candidates.empty()) {
         autoMatchJoin_ = true;
-        RoomJoin::InstallAndJoin(*candidates[engine::Random().Range(0, static_cast<int>(candidates.size()))]);
+        RoomJoin::InstallAndJoin(*this, *candidates[engine::Random().Range(0, static_cast<int>(candidates.size()))]);
         co_return;
     }
     // A room behind a password is never entered unasked.
@@ -117,36 +92,14 @@ Routine kx_LobbyField::SeekMatch() {
 
 void kx_LobbyField::CreateAutoMatchRoom() {
     Log::Info("No games to join found on matchmaking, creating one.");
-    const auto data = kx_GameData::Instance();
-    if (data->AllScenes.Count() == 0 || GameModes.Count() == 0) {
+    RoomProperties room;
+    std::string name;
+    if (!AutoMatchRoom(playerName, room, name)) {
         Log::Warning("There is no map or no mode for an auto-match room.");
         return;
     }
-    auto& random = engine::Random();
-    const int number = random.Range(0, RoomNumberEnd);
-    const auto& map = data->AllScenes[random.Range(0, data->AllScenes.Count())];
-    const int size = maxPlayers[random.Range(0, maxPlayers.Count())];
-    const int time = RoomTime[random.Range(0, RoomTime.Count())];
-    const auto& mode = GameModes[random.Range(0, GameModes.Count())];
-    const auto& goals = mode.GameGoalsOptions;
-    const int goal = goals.Count() > 0 ? goals[random.Range(0, goals.Count())] : 0;
-
-    RoomProperties room;
-    room.time = time;
-    room.gameMode = mode.gameMode;
-    room.sceneName = map.RealSceneName;
-    room.roundStyle = RoundStyle::Rounds;
-    room.autoTeamSelection = mode.AutoTeamSelection;
-    room.mapName = map.ShowName;
-    room.goal = goal;
-    room.maxPing = MaxPing[std::clamp(CurrentMaxPing, 0, MaxPing.Count() - 1)];
-    room.withBots = RoomRecipes::TakesBots(mode.gameMode);
-    room.autofire = true;
-    room.maxPlayers = size;
-    wire::RoomOptions options = room.ToRoomOptions();
-    options.publishUserIds = false;
-    justCreatedRoomName = RoomRecipes::PublicRoomName(playerName, number);
-    Network::CreateRoom(justCreatedRoomName, options);
+    justCreatedRoomName = name;
+    Network::CreateRoom(name, AutoMatchOptions(room));
     StopMusic();
 }
 
@@ -155,11 +108,11 @@ void kx_LobbyField::CreateServerRoom() {
     const auto session = kx_DataBase::Instance();
     if (!session) return;
     const auto& meta = session->LocalUser.metaData.rawData;
-    RoomProperties room = RoomRecipes::OfficialRoom(meta, OfficialMaxPing);
+    RoomProperties room = RoomRecipes::OfficialRoom(meta, Rules().officialMaxPing);
     // The package of the level that the room plays, so that joiners fetch the right one.
     const auto* level = InstalledLevels::Find(meta.MapName, -1);
     room.modId = level && level->CustomLevel ? level->ModId : -1;
-    wire::RoomOptions options = room.ToRoomOptions();
+    wire::RoomOptions options = OptionsOf(room);
     // The mode is written as the account stores it.
     options.properties.Set(RoomKeys::Mode, meta.GameMode);
     if (!kx_GameData::Instance()->offlineMode) {
@@ -174,15 +127,33 @@ bool kx_LobbyField::SetRoomPassworld(const std::string& pass) {
         Log::Info("Checking room is not assigned more!");
         return false;
     }
-    const wire::RoomInfo room = *checkingRoom;
-    if (!RoomPassword::Matches(pass, room.properties.Get(RoomKeys::Password, ""))) return false;
-    if (RoomJoin::IsFull(room)) return false;
-    if (Network::Ping() >= room.properties.Get(RoomKeys::MaxPing, PanelMaxPing)) {
-        kx_LobbyUIField::Instance()->ShowPopUpWindow("pingtoohigh");
-        return true;
-    }
-    RoomJoin::InstallAndJoin(room);
-    return true;
+    return RoomJoin::JoinWithPassword(*this, wire::RoomInfo(*checkingRoom), pass);
+}
+
+// The way into a room.
+
+const std::map<std::string, wire::RoomInfo>& kx_LobbyField::ListedRooms() const {
+    return kx_LobbyUIField::Instance()->cachedRoomList;
+}
+
+void kx_LobbyField::ShowPopUp(const std::string& name) {
+    kx_LobbyUIField::Instance()->ShowPopUpWindow(name);
+}
+
+void kx_LobbyField::AskPassword(const wire::RoomInfo& room) {
+    kx_LobbyUIField::Instance()->CheckRoomPassword(room);
+}
+
+void kx_LobbyField::ShowBusy(const std::string& text) {
+    kx_LobbyUIField::Instance()->SetLoading(text);
+}
+
+void kx_LobbyField::StopBusy() {
+    kx_LobbyUIField::Instance()->StopLoading();
+}
+
+void kx_LobbyField::RescanLevels() {
+    kx_LobbyUIField::Instance()->SetupModdedMaps();
 }
 
 void kx_LobbyField::OnJoinedRoom() {

@@ -13,9 +13,10 @@
 #include "game/ground/utility/utility_helper.h"
 #include "game/lobby/chat/lobby_chat.h"
 #include "game/lobby/menu/lobby_field.h"
-#include "game/lobby/plain/room_info.h"
+#include "game/lobby/rooms/installed_levels.h"
 #include "game/lobby/rooms/room_password.h"
 #include "game/lobby/rooms/room_recipes.h"
+#include "online/sharing/sharing.h"
 
 using engine::Preferences;
 using online::Network;
@@ -23,9 +24,9 @@ using online::Network;
 namespace {
 
 constexpr int RoomNumberStart = 10, RoomNumberEnd = 999, AutoMatchNumberEnd = 9999;
-constexpr int OfficialMaxPing = 200, ConnectingTextNumber = 40;
+constexpr int ConnectingTextNumber = 40;
 constexpr float NameDelaySeconds = 0.5f, OpeningFadeSeconds = 1.0f, OpeningLoadingSeconds = 2.0f;
-constexpr float CreateFadeSeconds = 0.33f, JoinFadeSeconds = 1.0f, LobbyLoadingSeconds = 2.0f;
+constexpr float CreateFadeSeconds = 0.33f, LobbyLoadingSeconds = 2.0f;
 constexpr float RegionChangeDelaySeconds = 0.2f;
 
 /// Regions are offered unless the settings pin one.
@@ -35,14 +36,6 @@ bool UsesRegions() {
 
 std::string ConnectingText() {
     return kx_Localization::Instance()->GetText(ConnectingTextNumber);
-}
-
-/// The plain menu plays built-in maps only, so its rooms carry no shared-level package.
-online::RoomOptions WithoutPackage(const RoomProperties& room) {
-    online::RoomOptions options = room.ToRoomOptions();
-    options.properties.Remove(RoomKeys::ModId);
-    std::erase(options.lobbyKeys, std::string(RoomKeys::ModId));
-    return options;
 }
 
 }  // namespace
@@ -74,15 +67,6 @@ void kx_Lobby::Describe(engine::Type<kx_Lobby>& type) {
         .Field("GamePerRounds", &kx_Lobby::GamePerRounds)
         .Field("Autofire", &kx_Lobby::Autofire)
         .Field("hostName", &kx_Lobby::hostName, engine::Transient);
-}
-
-void kx_Lobby::SetUpGameModes() {
-    GameModes = RoomRecipes::EnabledModes();
-    CurrentGameMode = std::clamp(CurrentGameMode, 0, std::max(0, GameModes.Count() - 1));
-}
-
-std::string kx_Lobby::GetSelectedGoalFullName() {
-    return RoomRecipes::GoalFullName(GetSelectedRoomGoal(), GetSelectedGameMode().GoalName);
 }
 
 void kx_Lobby::OnCreate() {
@@ -282,29 +266,16 @@ void kx_Lobby::CreateRoom() {
         return;
     }
     DisconnectLobbyChat();
-    const auto& map = data->AllScenes[CurrentScene];
-    const auto& mode = GetSelectedGameMode();
-    RoomProperties room;
-    room.time = RoomTime[r_Time];
-    room.gameMode = mode.gameMode;
-    room.sceneName = map.RealSceneName;
-    room.mapName = map.ShowName;
-    room.roundStyle = GamePerRounds ? RoundStyle::Rounds : RoundStyle::OneMatch;
-    room.autoTeamSelection = mode.AutoTeamSelection;
-    room.goal = GetSelectedRoomGoal();
-    room.friendlyFire = FriendlyFire;
-    room.maxPing = MaxPing[CurrentMaxPing];
+    RoomProperties room = PanelRoom(data->AllScenes[CurrentScene]);
     room.password = RoomPassword::CheckValue(ui->PassWordField ? ui->PassWordField->text : "");
-    room.withBots = RoomRecipes::TakesBots(mode.gameMode) && ui->WithBotsToggle && ui->WithBotsToggle->isOn;
-    room.autofire = Autofire;
-    room.maxPlayers = maxPlayers[players];
+    room.withBots = RoomRecipes::TakesBots(room.gameMode) && ui->WithBotsToggle && ui->WithBotsToggle->isOn;
     if (data->offlineMode) {
-        Network::CreateRoom("Offline Room", WithoutPackage(room));
+        Network::CreateRoom("Offline Room", OptionsOf(room));
         return;
     }
     const std::string typed = ui->RoomNameField ? ui->RoomNameField->text : "";
     justCreatedRoomName = typed.empty() ? hostName : typed;
-    Network::CreateRoom(justCreatedRoomName, WithoutPackage(room));
+    Network::CreateRoom(justCreatedRoomName, OptionsOf(room));
     ui->DoBlackFade(true, CreateFadeSeconds);
 }
 
@@ -319,45 +290,11 @@ void kx_Lobby::OnJoinRandomFailed(online::RoomError, const std::string&) {
 }
 
 void kx_Lobby::OnNoRoomsToJoin() {
-    const auto data = kx_GameData::Instance();
-    if (data->AllScenes.empty() || GameModes.empty()) return Log::Warning("There is no map or no mode for a room.");
-    auto& random = engine::Random();
-    const auto& map = data->AllScenes[random.Range(0, data->AllScenes.Count())];
-    const auto& mode = GameModes[random.Range(0, GameModes.Count())];
     RoomProperties room;
-    room.time = RoomTime[random.Range(0, RoomTime.Count())];
-    room.gameMode = mode.gameMode;
-    room.sceneName = map.RealSceneName;
-    room.mapName = map.ShowName;
-    room.roundStyle = RoundStyle::OneMatch;
-    room.autoTeamSelection = mode.AutoTeamSelection;
-    room.goal =
-        mode.GameGoalsOptions.empty() ? 0 : mode.GameGoalsOptions[random.Range(0, mode.GameGoalsOptions.Count())];
-    room.maxPing = MaxPing[CurrentMaxPing];
-    room.withBots = RoomRecipes::TakesBots(mode.gameMode);
-    room.autofire = true;
-    room.maxPlayers = maxPlayers[random.Range(0, maxPlayers.Count())];
-    justCreatedRoomName = RoomRecipes::PublicRoomName(playerName, random.Range(0, AutoMatchNumberEnd));
-    Network::CreateRoom(justCreatedRoomName, WithoutPackage(room));
+    if (!AutoMatchRoom(playerName, room, justCreatedRoomName))
+        return Log::Warning("There is no map or no mode for a room.");
+    Network::CreateRoom(justCreatedRoomName, AutoMatchOptions(room));
     kx_LobbyUI::Instance()->DoBlackFade(true, CreateFadeSeconds);
-}
-
-void kx_Lobby::JoinRoom(const online::RoomInfo& room) {
-    const auto ui = kx_LobbyUI::Instance();
-    if (Network::Ping() >= room.properties.Get(RoomKeys::MaxPing, 0)) return ui->ShowPopUpWindow("max room ping");
-    if (!room.properties.Get(RoomKeys::Password, "").empty()) return ui->CheckRoomPassword(room);
-    if (!kx_RoomInfo::HasPlace(room)) return;
-    DisconnectLobbyChat();
-    ui->DoBlackFade(true, JoinFadeSeconds);
-    Network::JoinRoom(room.name);
-}
-
-void kx_Lobby::JoinByName(const std::string& roomName) {
-    if (const auto listed = cachedRoomList.find(roomName); listed != cachedRoomList.end()) {
-        return JoinRoom(listed->second);
-    }
-    DisconnectLobbyChat();
-    Network::JoinRoom(roomName);
 }
 
 bool kx_Lobby::SetRoomPassworld(const std::string& pass) {
@@ -365,20 +302,35 @@ bool kx_Lobby::SetRoomPassworld(const std::string& pass) {
         Log::Info("Checking room is not assigned more!");
         return false;
     }
-    const online::RoomInfo room = *checkingRoom;
-    if (!RoomPassword::Matches(pass, room.properties.Get(RoomKeys::Password, "")) || !kx_RoomInfo::HasPlace(room)) {
-        return false;
-    }
-    const auto ui = kx_LobbyUI::Instance();
-    // A right password with too high a ping must not seem to join.
-    if (Network::Ping() >= room.properties.Get(RoomKeys::MaxPing, 0)) {
-        ui->ShowPopUpWindow("max room ping");
-        return true;
-    }
+    return RoomJoin::JoinWithPassword(*this, online::RoomInfo(*checkingRoom), pass);
+}
+
+// The way into a room.
+
+void kx_Lobby::ShowPopUp(const std::string& name) {
+    kx_LobbyUI::Instance()->ShowPopUpWindow(name);
+}
+
+void kx_Lobby::AskPassword(const wire::RoomInfo& room) {
+    kx_LobbyUI::Instance()->CheckRoomPassword(room);
+}
+
+void kx_Lobby::ShowBusy(const std::string& text) {
+    kx_LobbyUI::Instance()->ShowLoadingScreen(text);
+}
+
+void kx_Lobby::StopBusy() {
+    kx_LobbyUI::Instance()->LoadingScreen->SetActive(false);
+}
+
+// The plain menu offers built-in maps only, but a level fetched here is there for the game's menu.
+void kx_Lobby::RescanLevels() {
+    kx_GameData::Instance()->CustomScenes = InstalledLevels::Scan(online::Sharing::InstalledFolders());
+}
+
+void kx_Lobby::BeforeJoin() {
     DisconnectLobbyChat();
-    ui->DoBlackFade(true, JoinFadeSeconds);
-    Network::JoinRoom(room.name);
-    return true;
+    kx_LobbyUI::Instance()->DoBlackFade(true, Rules().joinFadeSeconds);
 }
 
 // The service's callbacks.
@@ -419,8 +371,9 @@ void kx_Lobby::OnJoinedLobby() {
     ResetValues();
     const auto session = kx_DataBase::SignedIn();
     if (session && session->LocalUser.UserStatus == LoginUserInfo::Status::Server) {
-        const RoomProperties room = RoomRecipes::OfficialRoom(session->LocalUser.metaData.rawData, OfficialMaxPing);
-        Network::CreateRoom(RoomRecipes::OfficialRoomName(room), WithoutPackage(room));
+        const RoomProperties room =
+            RoomRecipes::OfficialRoom(session->LocalUser.metaData.rawData, Rules().officialMaxPing);
+        Network::CreateRoom(RoomRecipes::OfficialRoomName(room), OptionsOf(room));
         ui->DoBlackFade(true, CreateFadeSeconds);
     }
 }

@@ -9,6 +9,7 @@ class Dropdown;
 }
 #include "game/ground/settings/game_data.h"
 #include "game/ground/update/realtime_helper.h"
+#include "game/lobby/rooms/room_join.h"
 #include "game/lobby/waiting_room/menu_link.h"
 
 class kx_LobbyChat;
@@ -16,17 +17,11 @@ class kx_LobbyChat;
 /// The plain menu's controller: the connection, the nickname, and the ways into a room (the list, a new room, an
 /// auto-match and a friend's room). Its choices for a new room are indices into its option lists; the waiting room's
 /// settings panel of either menu steps them too. In the game's own menu it only keeps those choices.
-class kx_Lobby : public kx_RealtimeHelper, public online::Callbacks {
+class kx_Lobby : public kx_RealtimeHelper, public online::Callbacks, public RoomChoices, public RoomMenu {
 public:
+    kx_Lobby() : RoomChoices(PlainMenuRooms) {}
     static void Describe(engine::Type<kx_Lobby>& type);
     static Ref<kx_Lobby> Instance() { return engine::Singleton<kx_Lobby>(engine::Inactive::Include); }
-
-    /// The enabled modes of the settings asset.
-    void SetUpGameModes();
-    kx_GameData::GameModesEnabled& GetSelectedGameMode() { return GameModes[CurrentGameMode]; }
-    int GetSelectedRoomGoal() { return GetSelectedGameMode().GameGoalsOptions[CurrentGameGoal]; }
-    /// "100 Kills", or the goal's name alone where the goal is no number above 0.
-    std::string GetSelectedGoalFullName();
 
     void ConnectRealtime();
     /// To the region of that place in the region list; a connected client leaves its region first.
@@ -42,10 +37,6 @@ public:
 
     void CreateRoom();
     void AutoMatch();
-    /// The checks of a listed room: its ping limit, its password and its places.
-    void JoinRoom(const online::RoomInfo& room);
-    /// A friend's room: the listed one of that name with its checks, else asked for by name.
-    void JoinByName(const std::string& roomName);
     void CheckRoomPassword(const online::RoomInfo& room) { checkingRoom = room; }
     /// False for a wrong password or a full room.
     bool SetRoomPassworld(const std::string& pass);
@@ -58,20 +49,6 @@ public:
     bool Passive = false;
     std::string RoomNamePrefix = "Corwel {0}";
     std::string PlayerNamePrefix = "Guest {0}";
-    List<int> maxPlayers = {6, 8, 2, 4};
-    int players = 0;
-    /// Seconds.
-    List<int> RoomTime = {300, 600, 900, 1200};
-    int r_Time = 0;
-    int CurrentGameGoal = 0;
-    List<int> MaxPing = {100, 200, 500, 800};
-    int CurrentMaxPing = 0;
-    List<kx_GameData::GameModesEnabled> GameModes;
-    int CurrentGameMode = 0;
-    int CurrentScene = 0;
-    bool GamePerRounds = false;
-    bool FriendlyFire = false;
-    bool Autofire = false;
     Ref<kx_LobbyChat> Chat;
     int PendingRegion = -1;
     bool FirstConnectionMade = false;
@@ -94,6 +71,17 @@ private:
     void DisconnectLobbyChat() const;
     /// The chat and the realtime service, for a scene that needs neither.
     void LeaveService() const;
+
+    // The way into a room.
+    const RoomRules& Rooms() const override { return Rules(); }
+    const std::map<std::string, wire::RoomInfo>& ListedRooms() const override { return cachedRoomList; }
+    const engine::Entity& JoinOwner() const override { return *this; }
+    void ShowPopUp(const std::string& name) override;
+    void AskPassword(const wire::RoomInfo& room) override;
+    void ShowBusy(const std::string& text) override;
+    void StopBusy() override;
+    void RescanLevels() override;
+    void BeforeJoin() override;
 
     void OnConnected() override;
     void OnConnectedToMaster() override;

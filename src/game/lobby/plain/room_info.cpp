@@ -59,5 +59,5 @@ void kx_RoomInfo::GetInfo(const online::RoomInfo& room) {
 }
 
 void kx_RoomInfo::JoinRoom() {
-    kx_Lobby::Instance()->JoinRoom(cacheInfo);
+    RoomJoin::Join(*kx_Lobby::Instance(), cacheInfo);
 }

@@ -2,6 +2,7 @@
 
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/property_keys.h"
+#include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/rooms/installed_levels.h"
 #include "game/lobby/rooms/room_join.h"
 
@@ -68,5 +69,5 @@ void kx_RoomInfoField::GetInfo(const wire::RoomInfo& info) {
 }
 
 void kx_RoomInfoField::JoinRoom() {
-    RoomJoin::Join(cacheInfo);
+    RoomJoin::Join(*kx_LobbyField::Instance(), cacheInfo);
 }

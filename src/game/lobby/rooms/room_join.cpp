@@ -2,9 +2,9 @@
 
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/property_keys.h"
-#include "game/lobby/menu/lobby_field.h"
-#include "game/lobby/menu/lobby_ui_field.h"
 #include "game/lobby/rooms/installed_levels.h"
+#include "game/lobby/rooms/room_password.h"
+#include "online/realtime/network.h"
 #include "online/sharing/sharing.h"
 
 using online::Network;
@@ -12,30 +12,31 @@ using online::Network;
 namespace RoomJoin {
 namespace {
 
-constexpr const char* PingTooHigh = "pingtoohigh";
 constexpr const char* UpdateFailed = "errormodupdate";
-/// What a room that names no ping limit allows.
-constexpr int DefaultMaxPing = 1000;
 
-void Fail() {
-    const auto ui = kx_LobbyUIField::Instance();
-    ui->StopLoading();
-    ui->ShowPopUpWindow(UpdateFailed);
+void Fail(RoomMenu& menu) {
+    menu.StopBusy();
+    menu.ShowPopUp(UpdateFailed);
 }
 
-void InstallDependencies(const online::PackageProfile& profile, const std::function<void(bool)>& done) {
-    const auto owner = kx_LobbyField::Instance();
+// The menu is reached again through its owner, which the sharing client keeps alive for the callbacks.
+void InstallDependencies(RoomMenu& menu, const online::PackageProfile& profile, const std::function<void(bool)>& done) {
     const auto dependencies = InstalledLevels::Dependencies(online::Sharing::InstallFolder(profile.id, profile.build));
     if (!dependencies) {
-        Fail();
+        Fail(menu);
         return done(false);
     }
-    const auto finish = [done](bool) {
-        kx_LobbyUIField::Instance()->SetupModdedMaps();
+    const auto finish = [&menu, done](bool) {
+        menu.RescanLevels();
         done(true);
     };
     if (dependencies->empty()) return finish(true);
-    online::Sharing::DownloadOrUpdateAll(*dependencies, *owner, finish);
+    online::Sharing::DownloadOrUpdateAll(*dependencies, menu.JoinOwner(), finish);
+}
+
+void SendJoin(RoomMenu& menu, const std::string& name) {
+    menu.BeforeJoin();
+    Network::JoinRoom(name);
 }
 
 }  // namespace
@@ -44,53 +45,59 @@ int PackageOf(const wire::Table& properties) {
     return properties.Get(RoomKeys::ModId, -1);
 }
 
+// The service reads a limit of 0 as none.
 bool IsFull(const wire::RoomInfo& room) {
     return room.maxPlayers > 0 && room.playerCount >= room.maxPlayers;
 }
 
+bool PingTooHigh(const wire::RoomInfo& room) {
+    return room.properties.Has(RoomKeys::MaxPing) && Network::Ping() >= room.properties.Get(RoomKeys::MaxPing, 0);
+}
+
 bool IsOpenToAutoMatch(const wire::RoomInfo& room) {
-    return room.isOpen && !IsFull(room) && room.properties.Get(RoomKeys::Password, "").empty() &&
-           Network::Ping() < room.properties.Get(RoomKeys::MaxPing, DefaultMaxPing);
+    return room.isOpen && !IsFull(room) && room.properties.Get(RoomKeys::Password, "").empty() && !PingTooHigh(room);
 }
 
-void Join(const wire::RoomInfo& room) {
-    if (Network::Ping() >= room.properties.Get(RoomKeys::MaxPing, DefaultMaxPing)) {
-        return kx_LobbyUIField::Instance()->ShowPopUpWindow(PingTooHigh);
-    }
-    if (!room.properties.Get(RoomKeys::Password, "").empty()) {
-        return kx_LobbyUIField::Instance()->CheckRoomPassword(room);
-    }
+void Join(RoomMenu& menu, const wire::RoomInfo& room) {
+    if (PingTooHigh(room)) return menu.ShowPopUp(menu.Rooms().pingPopUp);
+    if (!room.properties.Get(RoomKeys::Password, "").empty()) return menu.AskPassword(room);
     if (IsFull(room)) return;
-    InstallAndJoin(room);
+    InstallAndJoin(menu, room);
 }
 
-void JoinByName(const std::string& roomName) {
-    const auto ui = kx_LobbyUIField::Instance();
-    if (const auto listed = ui->cachedRoomList.find(roomName); listed != ui->cachedRoomList.end()) {
-        return Join(listed->second);
+void JoinByName(RoomMenu& menu, const std::string& roomName) {
+    const auto& listed = menu.ListedRooms();
+    if (const auto found = listed.find(roomName); found != listed.end()) return Join(menu, found->second);
+    SendJoin(menu, roomName);
+}
+
+bool JoinWithPassword(RoomMenu& menu, const wire::RoomInfo& room, const std::string& typed) {
+    if (!RoomPassword::Matches(typed, room.properties.Get(RoomKeys::Password, "")) || IsFull(room)) return false;
+    // A right password with too high a ping must not seem to join.
+    if (PingTooHigh(room)) {
+        menu.ShowPopUp(menu.Rooms().pingPopUp);
+        return true;
     }
-    Network::JoinRoom(roomName);
+    InstallAndJoin(menu, room);
+    return true;
 }
 
-void InstallAndJoin(const wire::RoomInfo& room) {
+void InstallAndJoin(RoomMenu& menu, const wire::RoomInfo& room) {
     const int modId = PackageOf(room.properties);
-    if (modId < 0) {
-        Network::JoinRoom(room.name);
-        return;
-    }
-    Install(modId, [name = room.name](bool installed) {
-        if (installed) Network::JoinRoom(name);
+    if (modId < 0) return SendJoin(menu, room.name);
+    Install(menu, modId, [&menu, name = room.name](bool installed) {
+        if (installed) SendJoin(menu, name);
     });
 }
 
-void Install(int modId, std::function<void(bool)> done) {
-    const auto owner = kx_LobbyField::Instance();
-    kx_LobbyUIField::Instance()->SetLoading(kx_Localization::Instance()->GetText("checkingupdates"));
+void Install(RoomMenu& menu, int modId, std::function<void(bool)> done) {
+    menu.ShowBusy(kx_Localization::Instance()->GetText("checkingupdates"));
     online::Sharing::DownloadOrUpdate(
-        modId, *owner, [done](const online::PackageProfile& profile) { InstallDependencies(profile, done); },
-        [done, modId](const std::string& error) {
+        modId, menu.JoinOwner(),
+        [&menu, done](const online::PackageProfile& profile) { InstallDependencies(menu, profile, done); },
+        [&menu, done, modId](const std::string& error) {
             Log::Warning("The level of package {} could not be installed: {}", modId, error);
-            Fail();
+            Fail(menu);
             done(false);
         });
 }
