@@ -9,7 +9,13 @@
 #include "game/ground/settings/properties_keys.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/plain/room_info.h"
+#include "game/lobby/rooms/room_join.h"
+#include "game/lobby/rooms/room_password.h"
 #include "game/player/loadouts/class_manager.h"
+#include "online/sharing/sharing.h"
+#include "server/server.h"
+#include "server/sharing/package_service.h"
+#include "tests/support/zip.h"
 
 namespace {
 
@@ -25,6 +31,80 @@ protected:
     static kx_Lobby& Lobby() { return *kx_Lobby::Instance(); }
     static kx_LobbyUI& Screens() { return *kx_LobbyUI::Instance(); }
 };
+
+/// Counts the joins that went out. An offline client finds no room to join, so each is refused.
+struct JoinsAsked : online::Callbacks {
+    JoinsAsked() { Network::AddCallbackTarget(*this); }
+    ~JoinsAsked() override { Network::RemoveCallbackTarget(*this); }
+    void OnJoinRoomFailed(online::RoomError, const std::string&) override { ++count; }
+    int count = 0;
+};
+
+/// Found only while it is on show.
+bool Shown(std::string_view name) {
+    const auto object = engine::FindObject(name);
+    return object && object->ActiveInHierarchy();
+}
+
+online::RoomInfo Listed(const std::string& name, int players, int limit, wire::Table more = {}) {
+    online::RoomInfo room{.name = name, .playerCount = players, .maxPlayers = limit};
+    room.properties = {{RoomKeys::Mode, "TDM"}, {RoomKeys::Goal, 50}, {RoomKeys::Scene, "Map_v3"}};
+    for (const wire::Entry& entry : more) room.properties.Set(entry.key, entry.value);
+    return room;
+}
+
+// Offline the ping is 0, which a limit of 0 does not allow.
+TEST_F(PlainMenu, ARowJoinsUnderItsRoomsPingLimitAndWithAFreePlaceOnly) {
+    const struct {
+        online::RoomInfo room;
+        bool joins, pingPopUp;
+    } cases[] = {{Listed("No limit named", 1, 6), true, false},
+                 {Listed("Roomy", 5, 6, {{RoomKeys::MaxPing, 100}}), true, false},
+                 {Listed("Tight", 1, 6, {{RoomKeys::MaxPing, 0}}), false, true},
+                 {Listed("Full", 6, 6), false, false}};
+    for (const auto& each : cases) {
+        Screens().HidePopUpWindow("max room ping");
+        const JoinsAsked joins;
+        const auto row = engine::Instantiate(Screens().RoomInfoPrefab)->GetComponent<kx_RoomInfo>();
+        row->GetInfo(each.room);
+        row->JoinRoom();
+        Step(2);
+        EXPECT_EQ(joins.count, each.joins ? 1 : 0) << each.room.name;
+        EXPECT_EQ(Shown("MaxRoomPing"), each.pingPopUp) << each.room.name;
+    }
+}
+
+TEST_F(PlainMenu, TheRightPasswordOfAFullRoomIsTurnedAwayAsAWrongOne) {
+    for (const auto& [players, joined] : {std::pair{6, false}, {5, true}}) {
+        const JoinsAsked joins;
+        Screens().CheckRoomPassword(
+            Listed("Locked", players, 6, {{RoomKeys::Password, RoomPassword::CheckValue("key")}}));
+        Screens().RoomPasswordField->SetTextWithoutNotify("key");
+        Screens().OnEnterPassworld();
+        Step(2);
+        EXPECT_EQ(Screens().PasswordLogText->text, joined ? "" : "Wrong room password") << players;
+        EXPECT_EQ(joins.count, joined ? 1 : 0) << players;
+    }
+}
+
+TEST_F(PlainMenu, ARoomOnASharedLevelIsJoinedOnceItsPackageIsInstalled) {
+    const support::TemporaryFolder serverFolder;
+    server::Server service{{.dataFolder = serverFolder.Path()}};
+    engine::Options().server = service.Url();
+    const int fort = service.Packages().Add("Fort", support::MakeZip({{"Fort.level", "level"}}));
+    const JoinsAsked joins;
+    RoomJoin::Join(Lobby(), Listed("Fort room", 1, 6, {{RoomKeys::Scene, "Fort"}, {RoomKeys::ModId, fort}}));
+    EXPECT_EQ(joins.count, 0) << "not before the level is there";
+    ASSERT_TRUE(WaitUntil([&] { return joins.count == 1; }));
+    EXPECT_EQ(online::Sharing::InstalledFolders().size(), 1u);
+    EXPECT_TRUE(
+        kx_GameData::Instance()->CustomScenes.Exists([](const auto& level) { return level.ShowName == "Fort"; }));
+
+    RoomJoin::Join(Lobby(), Listed("Gone", 1, 6, {{RoomKeys::Scene, "Keep"}, {RoomKeys::ModId, fort + 1}}));
+    ASSERT_TRUE(WaitUntil([] { return Shown("UpdateFailed"); }));
+    EXPECT_FALSE(Screens().LoadingScreen->ActiveSelf());
+    EXPECT_EQ(joins.count, 1) << "a level that cannot be fetched is not joined";
+}
 
 TEST_F(PlainMenu, ARoomCarriesTheChosenLengthOneMatchAndNoPackage) {
     Lobby().r_Time = 1;
