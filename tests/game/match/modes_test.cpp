@@ -1,5 +1,6 @@
 #include "game/match/modes/cover_point.h"
 #include "game/match/modes/cover_point_base.h"
+#include "game/match/modes/demolition.h"
 #include "tests/game/offline_room.h"
 
 namespace {
@@ -34,6 +35,40 @@ TEST_F(CoverPointLines, MalformedLinesAndLinesBeyondTheBasesChangeNothing) {
         Mode().ApplySyncData(data);
         EXPECT_EQ(Mode().BuildSyncData(), untouched) << data;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class DemolitionButtons : public OfflineRoomTest {
+protected:
+    void SetUp() override {
+        RoomProperties room;
+        room.gameMode = GameMode::DM;
+        EnterRoom(room);
+        Open("ProvingGround");
+        Step(3);
+    }
+    static kx_DemolitionBombManager& Bombs() { return *kx_DemolitionBombManager::Instance(); }
+    /// The touch button's press while the player looks at the bomb.
+    static void PressDefuseOnSight() {
+        kx_Demolition::Instance()->bombInSight = true;
+        Bombs().PressDefuse();
+    }
+};
+
+TEST_F(DemolitionButtons, TheTouchDefuseButtonDefusesAnArmedBombButNotOneThatHasGoneOff) {
+    Bombs().Bomb->bombStatus = kx_DemolitionBomb::BombStatus::Actived;
+    PressDefuseOnSight();
+    EXPECT_TRUE(Bombs().IsDefusing());
+    Bombs().ReleaseDefuse();
+    EXPECT_FALSE(Bombs().IsDefusing());
+
+    Bombs().Bomb->SetDetonated();
+    PressDefuseOnSight();
+    EXPECT_FALSE(Bombs().IsDefusing());
+    EXPECT_FALSE(kx_Demolition::Instance()->UI->ProgressUI->ActiveSelf());
 }
 
 }  // namespace
