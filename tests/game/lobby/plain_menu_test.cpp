@@ -87,23 +87,16 @@ TEST_F(PlainMenu, TheRightPasswordOfAFullRoomIsTurnedAwayAsAWrongOne) {
     }
 }
 
-TEST_F(PlainMenu, ARoomOnASharedLevelIsJoinedOnceItsPackageIsInstalled) {
+TEST_F(PlainMenu, ARoomOnASharedLevelIsJoinedAtOnceAndNothingIsDownloaded) {
     const support::TemporaryFolder serverFolder;
     server::Server service{{.dataFolder = serverFolder.Path()}};
     engine::Options().server = service.Url();
     const int fort = service.Packages().Add("Fort", support::MakeZip({{"Fort.level", "level"}}));
     const JoinsAsked joins;
     RoomJoin::Join(Lobby(), Listed("Fort room", 1, 6, {{RoomKeys::Scene, "Fort"}, {RoomKeys::ModId, fort}}));
-    EXPECT_EQ(joins.count, 0) << "not before the level is there";
-    ASSERT_TRUE(WaitUntil([&] { return joins.count == 1; }));
-    EXPECT_EQ(online::Sharing::InstalledFolders().size(), 1u);
-    EXPECT_TRUE(
-        kx_GameData::Instance()->CustomScenes.Exists([](const auto& level) { return level.ShowName == "Fort"; }));
-
-    RoomJoin::Join(Lobby(), Listed("Gone", 1, 6, {{RoomKeys::Scene, "Keep"}, {RoomKeys::ModId, fort + 1}}));
-    ASSERT_TRUE(WaitUntil([] { return Shown("UpdateFailed"); }));
-    EXPECT_FALSE(Screens().LoadingScreen->ActiveSelf());
-    EXPECT_EQ(joins.count, 1) << "a level that cannot be fetched is not joined";
+    EXPECT_EQ(joins.count, 1) << "the plain menu has no shared levels to fetch first";
+    Wait(1);
+    EXPECT_TRUE(online::Sharing::InstalledFolders().empty());
 }
 
 TEST_F(PlainMenu, ARoomCarriesTheChosenLengthOneMatchAndNoPackage) {

@@ -15,7 +15,7 @@ struct RoomRules {
     bool panelTakesToggles = false;
     RoundStyle autoMatchStyle = RoundStyle::Rounds;
     int officialMaxPing = 0;
-    /// Rooms carry the package of a shared level ("mId").
+    /// Rooms carry the package of a shared level ("mId"), which a join fetches first.
     bool sharedLevels = false;
     /// The pop-up that turns a player away whose ping is at or above the room's limit.
     const char* pingPopUp = "";

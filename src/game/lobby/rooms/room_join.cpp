@@ -84,7 +84,8 @@ bool JoinWithPassword(RoomMenu& menu, const wire::RoomInfo& room, const std::str
 
 void InstallAndJoin(RoomMenu& menu, const wire::RoomInfo& room) {
     const int modId = PackageOf(room.properties);
-    if (modId < 0) return SendJoin(menu, room.name);
+    // A menu without shared levels joins at once, and its waiting room names a map that it lacks.
+    if (modId < 0 || !menu.Rooms().sharedLevels) return SendJoin(menu, room.name);
     Install(menu, modId, [&menu, name = room.name](bool installed) {
         if (installed) SendJoin(menu, name);
     });
