@@ -75,6 +75,20 @@ TEST_F(Chat, ChannelsKeepAHistoryAndReachOnlySubscribers) {
     EXPECT_THAT(Heard(otherVersion), IsEmpty());
 }
 
+// A channel that has been busy for hours does not send a newcomer all of it.
+TEST_F(Chat, TheHistoryKeepsOnlyTheLatestMessages) {
+    constexpr int kSent = 60, kKept = 50;
+    Chatter& ann = Arrive("Ann");
+    for (int count = 0; count < kSent; ++count) ann.client.Publish("hall", fmt::format("m{}", count));
+    rig.Wait(0.3);
+    EXPECT_EQ(Heard(ann).size(), std::size_t{kSent});
+
+    const std::vector<std::string> history = Heard(Arrive("Bob", 2 * kSent));
+    ASSERT_EQ(history.size(), std::size_t{kKept});
+    EXPECT_EQ(history.front(), fmt::format("[hall] Ann: m{}", kSent - kKept));
+    EXPECT_EQ(history.back(), fmt::format("[hall] Ann: m{}", kSent - 1));
+}
+
 TEST_F(Chat, PrivateMessagesReachOnlyTheTwo) {
     Chatter &ann = Arrive("Ann"), &bob = Arrive("Bob"), &cat = Arrive("Cat");
     EXPECT_THAT(Heard(Arrive("Bob")), ElementsAre("UserIdInUse"));

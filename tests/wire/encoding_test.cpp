@@ -14,6 +14,12 @@ Value Nested(int depth) {
     return value;
 }
 
+Table WithEntries(std::size_t count) {
+    Table table;
+    for (std::size_t entry = 0; entry < count; ++entry) table.Set(std::to_string(entry), 1);
+    return table;
+}
+
 TEST(Values, KeepTheirTypeOnTheWay) {
     const Array values = {Value(),
                           true,
@@ -69,9 +75,11 @@ TEST(Decoding, RefusesMalformedData) {
         {"an int too large", {0xce, 0x80, 0, 0, 0}},
         {"a vector too short", {0xd6, 3, 0, 0, 0, 0}},
         {"too deep", EncodeValue(Nested(kMaxValueDepth + 1))},
+        {"a table of too many entries", EncodeValue(WithEntries(kMaxTableEntries + 1))},
     };
     for (const auto& [name, bytes] : cases) EXPECT_FALSE(DecodeValue(bytes)) << name;
     EXPECT_TRUE(DecodeValue(EncodeValue(Nested(kMaxValueDepth))));
+    EXPECT_TRUE(DecodeValue(EncodeValue(WithEntries(kMaxTableEntries))));
 
     const Bytes whole = EncodeRequest(Raise{RemoteCall{5, "Fire", {1, "two", glm::vec3(3)}}});
     ASSERT_TRUE(DecodeRequest(whole));

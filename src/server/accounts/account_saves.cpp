@@ -52,15 +52,14 @@ std::string AccountService::Save(const AccountRequest& request) {
 }
 
 std::string AccountService::Ranking(const AccountRequest& request) {
-    std::string lines;
+    std::vector<wire::RankingLine> lines;
     for (const Row& row :
          store_.Query("SELECT name, nick, kills, deaths, score, role FROM accounts ORDER BY score DESC, id LIMIT ?",
                       {std::min(request.Count("top"), kLongestRanking)})) {
-        lines += JoinFields({row.Text("name"), row.Text("nick"), row.Text("kills"), row.Text("deaths"),
-                             row.Text("score"), row.Text("role")}) +
-                 "\n";
+        lines.push_back({row.Text("name"), row.Text("nick"), row.Text("kills"), row.Text("deaths"), row.Text("score"),
+                         row.Text("role")});
     }
-    return lines.empty() ? "009" : lines;
+    return lines.empty() ? std::string(wire::RankingLine::kNone) : wire::WriteRecords(lines);
 }
 
 }  // namespace server

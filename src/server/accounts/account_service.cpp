@@ -94,7 +94,7 @@ std::string AccountService::ExchangeKey(const AccountRequest& request) {
 }
 
 std::string AccountService::Init(const AccountRequest& request) {
-    return JoinFields({request.address, gameVersion_});
+    return wire::WriteRecord(wire::InitReply{request.address, gameVersion_});
 }
 
 Database::Row AccountService::Signer(const AccountRequest& request, const AccountStore::Account& account,

@@ -40,9 +40,20 @@ std::string AccountService::SignIn(const AccountRequest& request) {
     const auto meta =
         store_.Query("SELECT data FROM account_values WHERE account = ? AND key = 'meta'", {account->Number("id")});
     const auto of = [&](const char* column) -> const std::string& { return account->Text(column); };
-    return JoinFields({"success", of("name"), of("nick"), of("kills"), of("deaths"), of("score"), of("play_time"),
-                       of("role"), of("id"), of("friends"), of("coins"), of("address"), "", "", "", key, of("email"),
-                       meta.empty() ? "" : AsLastField(meta[0].Text("data"))});
+    return wire::WriteRecord(wire::SignInReply{.loginName = of("name"),
+                                               .nick = of("nick"),
+                                               .kills = of("kills"),
+                                               .deaths = of("deaths"),
+                                               .score = of("score"),
+                                               .playTime = of("play_time"),
+                                               .role = of("role"),
+                                               .id = of("id"),
+                                               .friends = of("friends"),
+                                               .coins = of("coins"),
+                                               .address = of("address"),
+                                               .sessionKey = key,
+                                               .email = of("email"),
+                                               .meta = meta.empty() ? "" : AsLastField(meta[0].Text("data"))});
 }
 
 std::string AccountService::SignUp(const AccountRequest& request) {

@@ -19,14 +19,15 @@ std::string AccountService::BanList(const AccountRequest& request) {
         return account && account->Number("role") == Banned ? "yes" : "no";
     }
     Require(request.Count("typ") == WholeList);
-    std::string lines;
+    std::vector<wire::BanLine> bans;
     for (const Row& ban :
          store_.Query("SELECT name, ban_reason, ban_address, banned_by FROM accounts WHERE role = ?", {Banned})) {
         // An address is only ever told to whoever has it.
         const std::string address = ban.Text("ban_address") == request.address ? request.address : "";
-        lines += JoinFields({ban.Text("name"), ban.Text("ban_reason"), address, ban.Text("banned_by")}) + "\n";
+        bans.push_back({ban.Text("name"), ban.Text("ban_reason"), address, ban.Text("banned_by")});
     }
-    return lines.empty() ? "empty" : "result\n" + lines;
+    using wire::BanLine;
+    return bans.empty() ? std::string(BanLine::kNone) : std::string(BanLine::kHeader) + "\n" + wire::WriteRecords(bans);
 }
 
 std::string AccountService::Ban(const AccountRequest& request) {
@@ -56,15 +57,22 @@ std::string AccountService::RequestUser(const AccountRequest& request) {
             "SELECT count(*) AS players, count(*) FILTER (WHERE last_seen > ?) AS recent,"
             " count(*) FILTER (WHERE role = ?) AS banned, coalesce(sum(play_time), 0) AS time FROM accounts",
             {AccountStore::Now() - kRecentSeconds, Banned})[0];
-        return JoinFields({"info", all.Text("players"), all.Text("recent"), all.Text("banned"), all.Text("time")});
+        return wire::WriteRecord(
+            wire::ServerFigures{all.Text("players"), all.Text("recent"), all.Text("banned"), all.Text("time")});
     }
     Require(request.Count("type") == LookUp);
     RequireStaff(request);
     const auto account = store_.ByName(request.Raw("name"));
     Require(account.has_value(), AccountError::UnknownUser);
     const auto of = [&](const char* column) -> const std::string& { return account->Text(column); };
-    return JoinFields({"success", of("name"), of("kills"), of("deaths"), of("score"), of("address"), of("role"),
-                       of("play_time"), of("nick")});
+    return wire::WriteRecord(wire::AccountLookUp{.loginName = of("name"),
+                                                 .kills = of("kills"),
+                                                 .deaths = of("deaths"),
+                                                 .score = of("score"),
+                                                 .address = of("address"),
+                                                 .role = of("role"),
+                                                 .playTime = of("play_time"),
+                                                 .nick = of("nick")});
 }
 
 std::string AccountService::Support(const AccountRequest& request) {
@@ -76,14 +84,13 @@ std::string AccountService::Support(const AccountRequest& request) {
                               {request.Prose("reply", kMaxMessageBytes), request.Count("id")}) > 0);
         return "success";
     }
-    std::string lines;
+    std::vector<wire::TicketLine> tickets;
     for (const Row& row : store_.Query(
              "SELECT tickets.*, nick FROM tickets JOIN accounts ON account = accounts.id ORDER BY tickets.id")) {
-        lines +=
-            JoinFields({row.Text("title"), row.Text("message"), row.Text("reply"), row.Text("id"), row.Text("nick")}) +
-            "\n";
+        tickets.push_back(
+            {row.Text("title"), row.Text("message"), row.Text("reply"), row.Text("id"), row.Text("nick")});
     }
-    return lines;
+    return wire::WriteRecords(tickets);
 }
 
 std::string AccountService::PlayerTicket(const AccountRequest& request) {
@@ -96,9 +103,9 @@ std::string AccountService::PlayerTicket(const AccountRequest& request) {
             return "success";
         case Check: {
             const auto open = store_.Query("SELECT * FROM tickets WHERE account = ?", {account});
-            return open.empty()
-                       ? "none"
-                       : JoinFields({"reply", open[0].Text("message"), open[0].Text("reply"), open[0].Text("id")});
+            return open.empty() ? std::string(wire::OwnTicket::kNone)
+                                : wire::WriteRecord(wire::OwnTicket{open[0].Text("message"), open[0].Text("reply"),
+                                                                    open[0].Text("id")});
         }
         case Close:
             Require(store_.Change("DELETE FROM tickets WHERE id = ? AND account = ?", {request.Count("id"), account}) >

@@ -58,11 +58,4 @@ bool IsEmailAddress(const std::string& text) {
     return text.size() <= kMaxEmailBytes && std::regex_match(text, pattern);
 }
 
-std::string JoinFields(std::initializer_list<std::string_view> fields) {
-    std::string line;
-    for (const std::string_view field : fields) line.append(field).push_back('|');
-    line.pop_back();
-    return line;
-}
-
 }  // namespace server

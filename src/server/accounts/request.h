@@ -1,8 +1,7 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "wire/account_protocol.h"
+#include "wire/account_replies.h"
 
 namespace server {
 
@@ -38,6 +37,5 @@ struct AccountRequest {
 };
 
 bool IsEmailAddress(const std::string& text);
-std::string JoinFields(std::initializer_list<std::string_view> fields);
 
 }  // namespace server

@@ -1,10 +1,10 @@
 #include "engine/platform/preferences.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/encrypt_controller.h"
-#include "game/accounts/protocol/web_request.h"
 #include "game/accounts/services/level_manager.h"
 #include "game/accounts/session/data_base.h"
+#include "game/accounts/session/data_base_utils.h"
 #include "game/ground/settings/game_data.h"
+#include "online/accounts/encrypt_controller.h"
+#include "online/accounts/web_request.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -14,11 +14,11 @@ using Session = support::WorldTest;
 TEST_F(Session, AReplyThatCannotBeReadFillsNothing) {
     const std::string reply =
         R"(success|al|Al|5|3|100|60|1|7|a//b|900|10.0.0.1||||key|a@b.c|{"rawData":{"ClassKit":1}})";
+    const auto read = [](std::string_view line) { return wire::ReadRecord<wire::SignInReply>(line).value(); };
     LoginUserInfo user;
-    EXPECT_FALSE(user.ParseFullData(engine::Split(engine::Replace(reply, "|900|", "|many|"), '|')));
-    EXPECT_FALSE(user.ParseFullData(engine::Split("success|al|Al", '|')));
+    EXPECT_FALSE(user.ParseFullData(read(engine::Replace(reply, "|900|", "|many|"))));
     EXPECT_EQ(user.NickName, "");
-    ASSERT_TRUE(user.ParseFullData(engine::Split(reply, '|')));
+    ASSERT_TRUE(user.ParseFullData(read(reply)));
     EXPECT_THAT(user.FriendList, testing::ElementsAre("a", "", "b"));
     EXPECT_EQ(user.metaData.rawData.ClassKit, 1);
     EXPECT_EQ(user.metaData.rawData.MapName, "Map_v3");
@@ -48,7 +48,7 @@ TEST_F(Session, SigningOutTakesTheStaffTagAndAGuestsSaveEndsAtOnce) {
 }
 
 TEST_F(Session, AnOlderRememberedLoginMovesToTheProtectedStore) {
-    const auto settings = kx_KeystileDataBase::Instance();
+    const auto settings = online::kx_KeystileDataBase::Instance();
     const std::string derived = wire::Pbkdf2(settings->SecretKeyLocal, settings->RememberSalt, 1000, 48),
                       key = settings->GetRememberMeKey();
     const wire::AesKey aes{derived.substr(0, 32), derived.substr(32)};

@@ -2,7 +2,6 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/widgets.h"
-#include "game/accounts/protocol/keystile_data_base.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/property_keys.h"
 #include "game/ground/settings/option_keys.h"
@@ -13,6 +12,7 @@
 #include "game/lobby/rooms/room_info_field.h"
 #include "game/lobby/rooms/room_password.h"
 #include "game/lobby/rooms/room_recipes.h"
+#include "online/accounts/keystile_data_base.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -24,7 +24,7 @@ using online::Network;
 class Menu : public support::WorldTest {
 protected:
     void OpenMenu() {
-        kx_KeystileDataBase::Instance()->ForceLoginScene = false;
+        online::kx_KeystileDataBase::Instance()->ForceLoginScene = false;
         kx_GameData::Instance()->offlineMode = true;
         Open("OfflineMainMenu");
         Wait(1);
@@ -211,7 +211,7 @@ TEST_F(Menu, GoingOnlineWithoutARememberedAccountSaysSo) {
 }
 
 TEST_F(Menu, ThePhoneNameOpensTheSameMenu) {
-    kx_KeystileDataBase::Instance()->ForceLoginScene = false;
+    online::kx_KeystileDataBase::Instance()->ForceLoginScene = false;
     Open("Mobile Menu");
     EXPECT_TRUE(kx_LobbyField::Instance());
     EXPECT_TRUE(kx_LobbyUIField::Instance());

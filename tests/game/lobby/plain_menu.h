@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/accounts/protocol/keystile_data_base.h"
+#include "online/accounts/keystile_data_base.h"
 #include "tests/game/offline_room.h"
 
 /// The plain menu for "Alpha", without the login scene first. Its rooms are offline ones; with `offlineMenu` false
@@ -8,7 +8,7 @@
 class PlainMenuTest : public OfflineRoomTest {
 protected:
     void OpenPlainMenu(bool offlineMenu = true) {
-        kx_KeystileDataBase::Instance()->ForceLoginScene = false;
+        online::kx_KeystileDataBase::Instance()->ForceLoginScene = false;
         kx_GameData::Instance()->offlineMode = offlineMenu;
         online::Network::SetNickName("Alpha");
         online::Network::SetOfflineMode(true);

@@ -200,7 +200,7 @@ TEST_F(PlainMenu, SigningOutForgetsTheNameAndQuittingTheLogin) {
     Lobby().SignOut();
     EXPECT_EQ(Network::NickName(), "");
 
-    const auto settings = kx_KeystileDataBase::Instance();
+    const auto settings = online::kx_KeystileDataBase::Instance();
     settings->SetRememberCredentials("alpha:secret");
     Screens().QuitGame(false);
     EXPECT_EQ(settings->RememberCredentials(), "alpha:secret") << "going back to the list keeps it";

@@ -1,11 +1,11 @@
 #include "engine/ui/widgets.h"
-#include "game/accounts/protocol/keystile_data_base.h"
 #include "game/ground/network/property_keys.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "game/lobby/rooms/installed_levels.h"
 #include "game/lobby/rooms/room_info_field.h"
 #include "game/lobby/rooms/room_join.h"
+#include "online/accounts/keystile_data_base.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -23,7 +23,7 @@ wire::RoomInfo Room(const std::string& name, int players, int limit, wire::Table
 class RoomList : public support::WorldTest {
 protected:
     RoomList() {
-        kx_KeystileDataBase::Instance()->ForceLoginScene = false;
+        online::kx_KeystileDataBase::Instance()->ForceLoginScene = false;
         kx_GameData::Instance()->offlineMode = true;
         Open("OfflineMainMenu");
         Wait(1);

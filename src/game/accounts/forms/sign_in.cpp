@@ -3,8 +3,8 @@
 #include "game/accounts/forms/form_checks.h"
 #include "game/accounts/login/keystile.h"
 #include "game/accounts/login/loading_window.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/keystile_data_base.h"
+#include "game/accounts/session/data_base_utils.h"
+#include "online/accounts/keystile_data_base.h"
 
 using KRTA::Passvane::RememberMeBehave;
 
@@ -27,7 +27,7 @@ void kx_SignIn::Describe(engine::Type<kx_SignIn>& type) {
 }
 
 void kx_SignIn::OnCreate() {
-    const auto settings = kx_KeystileDataBase::Instance();
+    const auto settings = online::kx_KeystileDataBase::Instance();
     const std::string remembered = settings->RememberCredentials();
     if (settings->rememberMeBehave == RememberMeBehave::RememberUserName)
         UserNameInput->text = engine::Split(remembered, ':')[0];
@@ -52,7 +52,7 @@ bool kx_SignIn::SignIn() {
         return false;
 
     login->Login(user, password);
-    const auto settings = kx_KeystileDataBase::Instance();
+    const auto settings = online::kx_KeystileDataBase::Instance();
     if (settings->rememberMeBehave == RememberMeBehave::RememberUserName) settings->SetRememberCredentials(user);
     if (settings->rememberMeBehave == RememberMeBehave::NoRemember)
         settings->rememberMeBehave = RememberMeBehave::RememberSession;

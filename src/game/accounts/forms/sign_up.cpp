@@ -1,7 +1,7 @@
 #include "engine/ui/widgets.h"
 #include "game/accounts/forms/form_checks.h"
 #include "game/accounts/login/keystile.h"
-#include "game/accounts/protocol/keystile_data_base.h"
+#include "online/accounts/keystile_data_base.h"
 
 /// What the two sign-up forms share.
 class SignUpForm : public engine::Component {
@@ -17,10 +17,11 @@ protected:
     std::string Nick() const { return engine::Trim(NickNameInput->text); }
     const std::string& Password() const { return PasswordInput->text; }
     const std::string& Email() const { return EmailInput->text; }
-    static int ShortestPassword() { return kx_KeystileDataBase::Instance()->MinPasswordLenght; }
+    static int ShortestPassword() { return online::kx_KeystileDataBase::Instance()->MinPasswordLenght; }
     bool IsPasswordShort() const { return engine::TextLength(Password()) < ShortestPassword(); }
     bool IsNickFiltered() const {
-        return kx_KeystileDataBase::Instance()->FilterUserNames && kx_KeystileDataBase::Instance()->FilterName(Nick());
+        return online::kx_KeystileDataBase::Instance()->FilterUserNames &&
+               online::kx_KeystileDataBase::Instance()->FilterName(Nick());
     }
     void Submit() const { kx_Keystile::Instance()->SinUp(engine::Trim(User()), Nick(), Password(), Email()); }
 

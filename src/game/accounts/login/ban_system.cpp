@@ -2,8 +2,8 @@
 
 #include "engine/ui/rich_text.h"
 #include "game/accounts/login/keystile.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/web_request.h"
+#include "game/accounts/session/data_base_utils.h"
+#include "online/accounts/web_request.h"
 
 REGISTER_COMPONENT(kx_BanSystem);
 
@@ -19,15 +19,15 @@ void kx_BanSystem::OnStart() {
 Routine kx_BanSystem::Download() {
     const Ref<kx_Keystile> login = kx_Keystile::Instance();
     login->ShowProgress(login->FrostUI ? "Checking client status" : "Checking client status with server...");
-    AccountRequest request(AccountRequest::Script::BanList, {{"typ", "0"}});
+    online::AccountRequest request(online::AccountRequest::Script::BanList, {{"typ", "0"}});
     co_await request.PostEnveloped();
 
     BanList.clear();
-    if (request.Says("result")) {
+    if (request.Says(wire::BanLine::kHeader)) {
         // The header line has one field, so it is no record.
-        for (const auto& line : kx_DataBaseUtils::Records(request.Reply(), 4))
-            BanList.Add({line[0], line[1], line[2], line[3]});
-    } else if (request.Says("empty")) {
+        for (const auto& line : request.Records<wire::BanLine>())
+            BanList.Add({line.loginName, line.reason, line.address, line.bannedBy});
+    } else if (request.Says(wire::BanLine::kNone)) {
         Log::Info("No banned users.");
     } else {
         request.LogRefusal();

@@ -7,14 +7,14 @@
 #include "game/accounts/login/ban_system.h"
 #include "game/accounts/login/loading_window.h"
 #include "game/accounts/login/panel_switcher.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/encrypt_controller.h"
-#include "game/accounts/protocol/web_request.h"
 #include "game/accounts/session/data_base.h"
+#include "game/accounts/session/data_base_utils.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/player/input/input.h"
+#include "online/accounts/encrypt_controller.h"
+#include "online/accounts/web_request.h"
 
 namespace {
 
@@ -81,12 +81,14 @@ void kx_Keystile::OnStart() {
 
 void kx_Keystile::Connect() {
     SetLogText("Connecting to server", ConnectingSpeed);
-    EncryptController::Instance()->InitRSA(*this);
+    // The routine runs on this component, so the answer never comes to a login scene that has gone.
+    online::EncryptController::Instance()->InitRSA(
+        *this, [this](bool confirmed) { confirmed ? StartSequence() : ShowOffline(); });
 }
 
 void kx_Keystile::ManualStart() {
     RetryUI->SetActive(false);
-    EncryptController::Instance()->IsConfirmed() ? StartSequence() : Connect();
+    online::EncryptController::Instance()->IsConfirmed() ? StartSequence() : Connect();
 }
 
 void kx_Keystile::ShowOffline() {
@@ -100,24 +102,24 @@ void kx_Keystile::ShowProgress(const std::string& text) {
 }
 
 Routine kx_Keystile::Init() {
-    const auto settings = kx_KeystileDataBase::Instance();
+    const auto settings = online::kx_KeystileDataBase::Instance();
     const auto window = kx_PassvaneLoadingWindow::Instance();
     if (!FrostUI) window->SetActive(true);
     if (!kx_GameData::isDataCached) co_await kx_GameData::AsyncLoadData();
 
-    AccountRequest request(AccountRequest::Script::Init);
+    online::AccountRequest request(online::AccountRequest::Script::Init);
     co_await request.Get();
-    const auto fields = request.Record("", 2);
-    if (fields.empty()) co_return ShowOffline();
+    const auto reply = request.Record<wire::InitReply>();
+    if (!reply) co_return ShowOffline();
     if (settings->FullLogs) Log::Info("IP Result: {}", request.Reply());
-    currentIP = fields[0];
+    currentIP = reply->address;
     ClearLogText();
 
     const std::string version = kx_GameData::Instance()->GameVersion;
-    if (settings->CheckGameVersion && version != fields[1]) {
+    if (settings->CheckGameVersion && version != reply->gameVersion) {
         OutdatedUI->SetActive(true);
         window->SetActive(false);
-        Log::Warning("Outdated version: {} - {}", version, fields[1]);
+        Log::Warning("Outdated version: {} - {}", version, reply->gameVersion);
     } else if (settings->DetectBan) {
         Ban->Process();
     } else {
@@ -140,7 +142,7 @@ void kx_Keystile::OpenSignIn(const std::string& authenticating) {
 }
 
 bool kx_Keystile::CheckSessionCredentials() {
-    const auto settings = kx_KeystileDataBase::Instance();
+    const auto settings = online::kx_KeystileDataBase::Instance();
     const std::string remembered = settings->RememberCredentials();
     if (remembered.empty()) return false;
     const auto colon = remembered.find(':');
@@ -182,7 +184,7 @@ Routine kx_Keystile::SwitchPanel(int id) {
 void kx_Keystile::Continue() {
     if (wrongAnimator) wrongAnimator->Self().SetActive(false);
     if (!sceneChange_.IsRunning())
-        sceneChange_ = StartRoutine(FadeTo(kx_KeystileDataBase::Instance()->OnLoginLoadLevel));
+        sceneChange_ = StartRoutine(FadeTo(online::kx_KeystileDataBase::Instance()->OnLoginLoadLevel));
 }
 
 void kx_Keystile::PlayAsGuest() {
@@ -196,7 +198,7 @@ void kx_Keystile::LoadOffline() {
     kx_GameData::Instance()->GlobalOffline = kx_GameData::Instance()->offlineMode = true;
     DataBase->isGuest = true;
     if (!sceneChange_.IsRunning())
-        sceneChange_ = StartRoutine(FadeTo(kx_KeystileDataBase::Instance()->OfflineLoadLevel));
+        sceneChange_ = StartRoutine(FadeTo(online::kx_KeystileDataBase::Instance()->OfflineLoadLevel));
 }
 
 Routine kx_Keystile::FadeTo(std::string scene) {
@@ -210,7 +212,7 @@ Routine kx_Keystile::FadeTo(std::string scene) {
 void kx_Keystile::SignOut() {
     DataBase->SignOut();
     isLogin = false;
-    kx_KeystileDataBase::Instance()->DeleteRememberCredentials();
+    online::kx_KeystileDataBase::Instance()->DeleteRememberCredentials();
     SignIn->ResetFields();
     ClearLogText();
     ChangePanel(SignInPanel);

@@ -7,7 +7,9 @@ class Animator;
 class CanvasGroup;
 class Text;
 }  // namespace engine
+namespace online {
 class AccountRequest;
+}  // namespace online
 class kx_BanSystem;
 class kx_DataBase;
 class kx_SignIn;
@@ -92,7 +94,7 @@ private:
     bool CanRequest() const;
     Routine SendSignIn(std::string user, std::string pass);
     /// Sends an enveloped request and runs `succeeded` on "success"; any other reply is shown as an error.
-    Routine Send(AccountRequest request, std::function<void()> succeeded, const char* logName = nullptr);
+    Routine Send(online::AccountRequest request, std::function<void()> succeeded, const char* logName = nullptr);
 
     Ref<kx_DataBase> DataBase;
     Ref<kx_BanSystem> Ban;

@@ -5,30 +5,31 @@
 #include "game/accounts/login/keystile.h"
 #include "game/accounts/login/loading_window.h"
 #include "game/accounts/login/panel_switcher.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/web_request.h"
 #include "game/accounts/session/data_base.h"
+#include "game/accounts/session/data_base_utils.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
+#include "online/accounts/web_request.h"
 #include "wire/account_protocol.h"
 
 namespace {
 
-using Script = AccountRequest::Script;
+using Script = online::AccountRequest::Script;
 using wire::AccountError;
 
 constexpr float CheckMailSpeed = 0.04f, WelcomeSeconds = 1.0f;
 
 void LogSignInReply(const std::string& reply) {
+    constexpr int SessionKeyField = wire::PlaceOf(&wire::SignInReply::sessionKey);
     auto fields = engine::Split(reply, '|');
-    if (fields.HasIndex(LoginUserInfo::SessionKeyField)) fields[LoginUserInfo::SessionKeyField].clear();
+    if (fields.HasIndex(SessionKeyField)) fields[SessionKeyField].clear();
     Log::Info("Login Result: {}", engine::Join(fields, "|"));
 }
 
 }  // namespace
 
 bool kx_Keystile::CanRequest() const {
-    return !isRequesting && kx_KeystileDataBase::Instance();
+    return !isRequesting && online::kx_KeystileDataBase::Instance();
 }
 
 void kx_Keystile::SetRequesting(bool requesting) {
@@ -42,11 +43,11 @@ void kx_Keystile::Login(const std::string& user, const std::string& pass) {
 }
 
 Routine kx_Keystile::SendSignIn(std::string user, std::string pass) {
-    const auto settings = kx_KeystileDataBase::Instance();
+    const auto settings = online::kx_KeystileDataBase::Instance();
     const auto game = kx_GameData::Instance();
     SetRequesting(true);
     game->offlineMode = false;
-    AccountRequest request(Script::Login, {{"name", user}, {"password", pass}});
+    online::AccountRequest request(Script::Login, {{"name", user}, {"password", pass}});
     co_await request.PostEnveloped();
     if (settings->FullLogs) LogSignInReply(request.Reply());
 
@@ -82,32 +83,33 @@ Routine kx_Keystile::SendSignIn(std::string user, std::string pass) {
     SetRequesting(false);
 }
 
-Routine kx_Keystile::Send(AccountRequest request, std::function<void()> succeeded, const char* logName) {
+Routine kx_Keystile::Send(online::AccountRequest request, std::function<void()> succeeded, const char* logName) {
     SetRequesting(true);
     co_await request.PostEnveloped();
     SetRequesting(false);
     if (!request.Arrived()) co_return SetLogText(kx_Localization::Instance()->GetText("appeartobeoffline"));
-    if (logName && kx_KeystileDataBase::Instance()->FullLogs) Log::Info("{} Result: {}", logName, request.Reply());
+    if (logName && online::kx_KeystileDataBase::Instance()->FullLogs)
+        Log::Info("{} Result: {}", logName, request.Reply());
     request.Says("success") ? succeeded() : ErrorType(request.Reply());
 }
 
 void kx_Keystile::SinUp(const std::string& user, const std::string& nick, const std::string& pass,
                         const std::string& email) {
     if (!CanRequest()) return;
-    const auto settings = kx_KeystileDataBase::Instance();
-    const AccountRequest request(Script::Register,
-                                 {{"name", user},
-                                  {"nick", nick},
-                                  {"password", pass},
-                                  {"kills", "0"},
-                                  {"deaths", "0"},
-                                  {"score", "0"},
-                                  {"coins", std::to_string(kx_GameData::Instance()->VirtualCoins.InitialCoins)},
-                                  {"email", email.empty() ? "none" : email},
-                                  {"multiemail", settings->CanRegisterSameEmail ? "1" : "0"},
-                                  {"emailVerification", settings->RequiredEmailVerification ? "0" : "1"},
-                                  {"uIP", currentIP},
-                                  {"hash", kx_DataBaseUtils::AppHash(user + pass)}});
+    const auto settings = online::kx_KeystileDataBase::Instance();
+    const online::AccountRequest request(Script::Register,
+                                         {{"name", user},
+                                          {"nick", nick},
+                                          {"password", pass},
+                                          {"kills", "0"},
+                                          {"deaths", "0"},
+                                          {"score", "0"},
+                                          {"coins", std::to_string(kx_GameData::Instance()->VirtualCoins.InitialCoins)},
+                                          {"email", email.empty() ? "none" : email},
+                                          {"multiemail", settings->CanRegisterSameEmail ? "1" : "0"},
+                                          {"emailVerification", settings->RequiredEmailVerification ? "0" : "1"},
+                                          {"uIP", currentIP},
+                                          {"hash", kx_DataBaseUtils::AppHash(user + pass)}});
     const auto registered = [this, user, pass] {
         SetLogText("Register success!");
         FrostUI ? Login(user, pass) : ChangePanel(RegisteredPanel);
@@ -117,7 +119,7 @@ void kx_Keystile::SinUp(const std::string& user, const std::string& nick, const 
 
 void kx_Keystile::RequestNewPassword(const std::string& user, const std::string& email) {
     if (!CanRequest()) return;
-    const AccountRequest request(
+    const online::AccountRequest request(
         Script::ResetPassword,
         {{"name", user}, {"email", email}, {"step", "1"}, {"hash", kx_DataBaseUtils::AppHash(email)}});
     StartRoutine(Send(request, [this] {
@@ -128,7 +130,7 @@ void kx_Keystile::RequestNewPassword(const std::string& user, const std::string&
 
 void kx_Keystile::ResetPassword(const std::string& user, const std::string& pass, const std::string& key) {
     if (!CanRequest()) return;
-    const AccountRequest request(
+    const online::AccountRequest request(
         Script::ResetPassword,
         {{"name", user}, {"password", pass}, {"key", key}, {"step", "2"}, {"hash", kx_DataBaseUtils::AppHash(user)}});
     StartRoutine(Send(request, [this] {
@@ -142,7 +144,7 @@ void kx_Keystile::ChangePassword(const std::string& pass, const std::string& new
     if (!CanRequest()) return;
     if (!isLogin) return SetLogText("Need login to request a password change.");
     const std::string id = std::to_string(LocalUserInfo.ID);
-    const AccountRequest request(
+    const online::AccountRequest request(
         Script::ChangePassword,
         {{"id", id}, {"password", pass}, {"newpassword", newpass}, {"hash", kx_DataBaseUtils::AppHash(id)}});
     StartRoutine(Send(request, [this, newpass] {

@@ -1,11 +1,11 @@
 #include "engine/platform/preferences.h"
 #include "game/accounts/profile/ranking.h"
 #include "game/accounts/profile/user_profile.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/keystile_data_base.h"
 #include "game/accounts/services/level_manager.h"
 #include "game/accounts/session/data_base.h"
+#include "game/accounts/session/data_base_utils.h"
 #include "game/ground/localization/localization.h"
+#include "online/accounts/keystile_data_base.h"
 
 void ProfileView::Describe(engine::Type<ProfileView>& type) {
     type.Field("NameText", &ProfileView::NameText, engine::Required)
@@ -50,7 +50,7 @@ void ProfileView::ShowName(const std::string& nick) {
 
 void ProfileView::SignOut() {
     if (const auto session = kx_DataBase::Instance()) session->SignOut();
-    kx_KeystileDataBase::Instance()->DeleteRememberCredentials();
+    online::kx_KeystileDataBase::Instance()->DeleteRememberCredentials();
     OnSignOut();
     kx_DataBaseUtils::LoadLevel(0);
 }

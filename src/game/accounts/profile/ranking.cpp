@@ -1,8 +1,8 @@
 #include "game/accounts/profile/ranking.h"
 
 #include "engine/ui/rich_text.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/web_request.h"
+#include "game/accounts/session/data_base_utils.h"
+#include "online/accounts/web_request.h"
 
 REGISTER_COMPONENT(kx_RankingUIPro);
 REGISTER_COMPONENT(kx_RankingPro);
@@ -55,21 +55,21 @@ void kx_RankingPro::Refresh() {
 // The rows go only when the new ones have come.
 Routine kx_RankingPro::Fetch() {
     Requesting = true;
-    AccountRequest request(AccountRequest::Script::Ranking, {{"top", std::to_string(Top)}});
+    online::AccountRequest request(online::AccountRequest::Script::Ranking, {{"top", std::to_string(Top)}});
     co_await request.Post();
     Requesting = false;
     if (!request.Arrived()) co_return;
-    if (engine::Trim(request.Reply()) == "009") Log::Info("Any user register yet.");
+    if (engine::Trim(request.Reply()) == wire::RankingLine::kNone) Log::Info("Any user register yet.");
 
     for (const Ref<Object>& row : std::exchange(currentList, {})) engine::Destroy(row);
     const auto number = kx_DataBaseUtils::ToInt;
-    for (const auto& line : kx_DataBaseUtils::Records(request.Reply(), 6)) {
-        const LoginUserInfo info{.LoginName = line[0],
-                                 .NickName = line[1],
-                                 .Kills = number(line[2]),
-                                 .Deaths = number(line[3]),
-                                 .Score = number(line[4]),
-                                 .UserStatus = static_cast<LoginUserInfo::Status>(number(line[5]))};
+    for (const auto& line : request.Records<wire::RankingLine>()) {
+        const LoginUserInfo info{.LoginName = line.loginName,
+                                 .NickName = line.nick,
+                                 .Kills = number(line.kills),
+                                 .Deaths = number(line.deaths),
+                                 .Score = number(line.score),
+                                 .UserStatus = static_cast<LoginUserInfo::Status>(number(line.role))};
         currentList.Add(engine::InstantiateUnder(RowTemplate, RankingPanel));
         currentList.back()->GetComponent<kx_RankingUIPro>()->SetInfo(info, currentList.Count());
     }

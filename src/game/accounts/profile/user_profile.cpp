@@ -1,8 +1,8 @@
 #include "game/accounts/profile/user_profile.h"
 
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/web_request.h"
 #include "game/accounts/session/data_base.h"
+#include "game/accounts/session/data_base_utils.h"
+#include "online/accounts/web_request.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void kx_UserProfile::Describe(engine::Type<kx_UserProfile>& type) {
 
 void kx_UserProfile::OnStart() {
     ProfileView::OnStart();
-    ChangeNameButton->SetActive(kx_KeystileDataBase::Instance()->PlayerCanChangeNick);
+    ChangeNameButton->SetActive(online::kx_KeystileDataBase::Instance()->PlayerCanChangeNick);
 }
 
 void kx_UserProfile::ShowName(const std::string& nick) {
@@ -90,10 +90,11 @@ void kx_UserProfile::ChangeName() {
 
 Routine kx_UserProfile::SendNick(std::string nick) {
     LoginUserInfo& user = kx_DataBase::Instance()->LocalUser;
-    AccountRequest request(AccountRequest::Script::DataBase, {{"name", user.LoginName},
-                                                              {"nick", nick},
-                                                              {"typ", "4"},
-                                                              {"hash", kx_DataBaseUtils::SessionHash(user.LoginName)}});
+    online::AccountRequest request(online::AccountRequest::Script::DataBase,
+                                   {{"name", user.LoginName},
+                                    {"nick", nick},
+                                    {"typ", "4"},
+                                    {"hash", kx_DataBaseUtils::SessionHash(user.LoginName)}});
     co_await request.Post();
     if (!request.Says("successcn")) co_return request.LogRefusal();
     user.NickName = nick;
@@ -105,7 +106,7 @@ Routine kx_UserProfile::SendNick(std::string nick) {
 
 void kx_UserProfile::ChangePass() {
     if (!kx_DataBase::Instance()) return;
-    const int shortest = kx_KeystileDataBase::Instance()->MinPasswordLenght;
+    const int shortest = online::kx_KeystileDataBase::Instance()->MinPasswordLenght;
     if (CurrentPassInput->text != kx_DataBase::Instance()->CacheAccessToken) return Refuse("Password doesn't match!");
     if (NewPassInput->text != RePassInput->text) return Refuse("New password doesn't match!");
     if (engine::TextLength(NewPassInput->text) < shortest)
@@ -115,8 +116,8 @@ void kx_UserProfile::ChangePass() {
 
 Routine kx_UserProfile::SendPassword(std::string current, std::string wanted) {
     const std::string id = std::to_string(kx_DataBase::Instance()->LocalUser.ID);
-    AccountRequest request(
-        AccountRequest::Script::ChangePassword,
+    online::AccountRequest request(
+        online::AccountRequest::Script::ChangePassword,
         {{"id", id}, {"password", current}, {"newpassword", wanted}, {"hash", kx_DataBaseUtils::AppHash(id)}});
     co_await request.PostEnveloped();
     if (!request.Arrived()) SetLog("Error: " + request.WWW.error);

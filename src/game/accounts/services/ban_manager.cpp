@@ -1,7 +1,7 @@
 #include "engine/ui/widgets.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/web_request.h"
+#include "game/accounts/session/data_base_utils.h"
 #include "game/accounts/session/login_user_info.h"
+#include "online/accounts/web_request.h"
 
 /// The staff's tool to look an account up, ban it, lift the ban and change its role.
 class kx_BanManagerPro : public engine::Component {
@@ -28,12 +28,13 @@ private:
     using Status = LoginUserInfo::Status;
 
     void OnCreate() override;
-    static AccountRequest Request(AccountRequest::Script script, const std::string& name, wire::Form form);
-    Routine Post(AccountRequest& request);
+    static online::AccountRequest Request(online::AccountRequest::Script script, const std::string& name,
+                                          wire::Form form);
+    Routine Post(online::AccountRequest& request);
     Routine LookUp(std::string name);
     Routine SendBan(bool ban);
     Routine SendStatus(Status status);
-    void ShowRefusal(const AccountRequest& request);
+    void ShowRefusal(const online::AccountRequest& request);
     void ShowStatus(const std::string& status) { StatusText->text = engine::Format("<b>Status:</b> {0}", status); }
     void ShowControls(Status status);
 
@@ -70,13 +71,14 @@ void kx_BanManagerPro::OnCreate() {
     LoadingUI->SetActive(false);
 }
 
-AccountRequest kx_BanManagerPro::Request(AccountRequest::Script script, const std::string& name, wire::Form form) {
+online::AccountRequest kx_BanManagerPro::Request(online::AccountRequest::Script script, const std::string& name,
+                                                 wire::Form form) {
     form.insert(form.begin(), {"name", name});
     form.emplace_back("hash", kx_DataBaseUtils::SessionHash(name));
-    return AccountRequest(script, std::move(form));
+    return online::AccountRequest(script, std::move(form));
 }
 
-Routine kx_BanManagerPro::Post(AccountRequest& request) {
+Routine kx_BanManagerPro::Post(online::AccountRequest& request) {
     isRequesting = true;
     LoadingUI->SetActive(true);
     co_await request.Post();
@@ -84,7 +86,7 @@ Routine kx_BanManagerPro::Post(AccountRequest& request) {
     LoadingUI->SetActive(false);
 }
 
-void kx_BanManagerPro::ShowRefusal(const AccountRequest& request) {
+void kx_BanManagerPro::ShowRefusal(const online::AccountRequest& request) {
     request.LogRefusal();
     if (request.Arrived()) LogText->text = engine::EscapeRichText(request.Reply());
 }
@@ -116,19 +118,19 @@ void kx_BanManagerPro::Search() {
 }
 
 Routine kx_BanManagerPro::LookUp(std::string name) {
-    AccountRequest request = Request(AccountRequest::Script::RequestUser, name, {{"type", "2"}});
+    online::AccountRequest request = Request(online::AccountRequest::Script::RequestUser, name, {{"type", "2"}});
     co_await Post(request);
-    const auto fields = request.Record("success", 9);
-    if (fields.empty()) co_return ShowRefusal(request);
+    const auto found = request.Record<wire::AccountLookUp>();
+    if (!found) co_return ShowRefusal(request);
     const auto number = kx_DataBaseUtils::ToInt;
-    CurrentUser = LoginUserInfo{.LoginName = fields[1],
-                                .NickName = fields[8],
-                                .Kills = number(fields[2]),
-                                .Deaths = number(fields[3]),
-                                .Score = number(fields[4]),
-                                .PlayTime = number(fields[7]),
-                                .IP = fields[5],
-                                .UserStatus = static_cast<Status>(number(fields[6]))};
+    CurrentUser = LoginUserInfo{.LoginName = found->loginName,
+                                .NickName = found->nick,
+                                .Kills = number(found->kills),
+                                .Deaths = number(found->deaths),
+                                .Score = number(found->score),
+                                .PlayTime = number(found->playTime),
+                                .IP = found->address,
+                                .UserStatus = static_cast<Status>(number(found->role))};
     ShowUserInfo(*CurrentUser);
     LogText->text = "information obtained.";
     ShowControls(CurrentUser->UserStatus);
@@ -151,7 +153,7 @@ void kx_BanManagerPro::UnBan() {
 Routine kx_BanManagerPro::SendBan(bool ban) {
     wire::Form form = {{"mBy", "Admin"}, {"type", ban ? "1" : "2"}};
     if (ban) form.insert(form.begin(), {{"reason", ReasonText->text}, {"myIP", CurrentUser->IP}});
-    AccountRequest request = Request(AccountRequest::Script::Ban, CurrentUser->LoginName, form);
+    online::AccountRequest request = Request(online::AccountRequest::Script::Ban, CurrentUser->LoginName, form);
     co_await Post(request);
     if (!request.Says("success")) co_return ShowRefusal(request);
     ShowStatus(ban ? "Banned" : "Normal User");
@@ -166,8 +168,8 @@ void kx_BanManagerPro::ChangeStatus(int newstatus) {
 Routine kx_BanManagerPro::SendStatus(Status status) {
     for (const auto& button : StatusButtons) button->interactable = false;
     const std::string name = CurrentUser->LoginName;
-    AccountRequest request = Request(AccountRequest::Script::Ban, name,
-                                     {{"status", std::to_string(static_cast<int>(status))}, {"type", "3"}});
+    online::AccountRequest request = Request(online::AccountRequest::Script::Ban, name,
+                                             {{"status", std::to_string(static_cast<int>(status))}, {"type", "3"}});
     co_await Post(request);
     if (request.Says("update")) {
         ShowControls(status);

@@ -1,6 +1,6 @@
 #include "engine/ui/text.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/web_request.h"
+#include "game/accounts/session/data_base_utils.h"
+#include "online/accounts/web_request.h"
 
 /// Shows the account server's four public figures.
 class kx_DataBaseStatictics : public engine::Component {
@@ -28,12 +28,13 @@ void kx_DataBaseStatictics::Describe(engine::Type<kx_DataBaseStatictics>& type) 
 }
 
 Routine kx_DataBaseStatictics::Fetch() {
-    AccountRequest request(AccountRequest::Script::RequestUser, {{"type", "3"}});
+    online::AccountRequest request(online::AccountRequest::Script::RequestUser, {{"type", "3"}});
     co_await request.Post();
-    const auto figures = request.Record("info", 5);
-    if (figures.empty()) co_return request.LogRefusal();
-    PlayersCountText->text = figures[1];
-    LastPlayersCountText->text = figures[2];
-    BanPlayersCountText->text = figures[3];
-    GamePlayTimeText->text = kx_DataBaseUtils::TimeFormat(static_cast<float>(kx_DataBaseUtils::ToInt(figures[4])));
+    const auto figures = request.Record<wire::ServerFigures>();
+    if (!figures) co_return request.LogRefusal();
+    PlayersCountText->text = figures->players;
+    LastPlayersCountText->text = figures->recentPlayers;
+    BanPlayersCountText->text = figures->bannedPlayers;
+    GamePlayTimeText->text =
+        kx_DataBaseUtils::TimeFormat(static_cast<float>(kx_DataBaseUtils::ToInt(figures->playTime)));
 }

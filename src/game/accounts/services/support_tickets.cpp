@@ -1,6 +1,6 @@
 #include "engine/ui/widgets.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/web_request.h"
+#include "game/accounts/session/data_base_utils.h"
+#include "online/accounts/web_request.h"
 
 class kx_SupportTicketManager;
 
@@ -41,7 +41,7 @@ public:
 
 private:
     void OnStart() override { LoadTickets(); }
-    static AccountRequest Request(wire::Form form);
+    static online::AccountRequest Request(wire::Form form);
     Routine Load();
     Routine Answer(Ref<kx_SupportTicket> ticket);
     void DropSelection();
@@ -77,18 +77,18 @@ void kx_SupportTicketManager::Describe(engine::Type<kx_SupportTicketManager>& ty
         .Action("Reply", &kx_SupportTicketManager::Reply);
 }
 
-AccountRequest kx_SupportTicketManager::Request(wire::Form form) {
+online::AccountRequest kx_SupportTicketManager::Request(wire::Form form) {
     form.insert(form.begin(), {{"hash", kx_DataBaseUtils::SessionHash("dev")}, {"name", "dev"}});
-    return AccountRequest(AccountRequest::Script::Support, std::move(form));
+    return online::AccountRequest(online::AccountRequest::Script::Support, std::move(form));
 }
 
 Routine kx_SupportTicketManager::Load() {
-    AccountRequest request = Request({{"type", "3"}});
+    online::AccountRequest request = Request({{"type", "3"}});
     co_await request.Post();
     if (!request.Arrived() || engine::ParseInt(request.Reply())) co_return request.LogRefusal();
     List<kx_SupportTicket::Ticket> tickets;
-    for (const auto& line : kx_DataBaseUtils::Records(request.Reply(), 5))
-        tickets.Add({line[0], line[1], line[2], line[4], kx_DataBaseUtils::ToInt(line[3])});
+    for (const auto& line : request.Records<wire::TicketLine>())
+        tickets.Add({line.title, line.message, line.reply, line.nick, kx_DataBaseUtils::ToInt(line.id)});
     InstanceTickets(tickets);
 }
 
@@ -117,7 +117,7 @@ void kx_SupportTicketManager::Reply() {
 }
 
 Routine kx_SupportTicketManager::Answer(Ref<kx_SupportTicket> ticket) {
-    AccountRequest request =
+    online::AccountRequest request =
         Request({{"id", std::to_string(ticket->cacheInfo.ID)}, {"reply", ReplyInput->text}, {"type", "4"}});
     co_await request.Post();
     if (!request.Says("success")) co_return request.LogRefusal();

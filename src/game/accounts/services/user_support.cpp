@@ -1,8 +1,8 @@
 #include "engine/ui/widgets.h"
 #include "game/accounts/login/keystile.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/web_request.h"
 #include "game/accounts/session/data_base.h"
+#include "game/accounts/session/data_base_utils.h"
+#include "online/accounts/web_request.h"
 
 /// The player's support ticket, in a panel that slides in from the screen's edge.
 class kx_UserSupportMenu : public engine::Component {
@@ -33,8 +33,8 @@ protected:
     virtual void Announce(const std::string&) {}
 
 private:
-    static AccountRequest Request(wire::Form form);
-    Routine Post(AccountRequest& request);
+    static online::AccountRequest Request(wire::Form form);
+    Routine Post(online::AccountRequest& request);
     Routine Submit(std::string title, std::string message);
     Routine Check();
     Routine Close();
@@ -121,13 +121,13 @@ void kx_UserSupportMenu::Send() {
     StartRoutine("request", Submit(TitleInput->text, ContentInput->text));
 }
 
-AccountRequest kx_UserSupportMenu::Request(wire::Form form) {
+online::AccountRequest kx_UserSupportMenu::Request(wire::Form form) {
     const std::string& nick = kx_DataBase::Instance()->LocalUser.NickName;
     form.insert(form.begin(), {{"hash", kx_DataBaseUtils::SessionHash(nick)}, {"name", nick}});
-    return AccountRequest(AccountRequest::Script::Support, std::move(form));
+    return online::AccountRequest(online::AccountRequest::Script::Support, std::move(form));
 }
 
-Routine kx_UserSupportMenu::Post(AccountRequest& request) {
+Routine kx_UserSupportMenu::Post(online::AccountRequest& request) {
     Loading->SetActive(true);
     SummitButton->interactable = false;
     sending = true;
@@ -145,7 +145,7 @@ void kx_UserSupportMenu::ShowTicket(const std::string& message, const std::strin
 }
 
 Routine kx_UserSupportMenu::Submit(std::string title, std::string message) {
-    AccountRequest request = Request({{"title", title}, {"content", message}, {"type", "1"}});
+    online::AccountRequest request = Request({{"title", title}, {"content", message}, {"type", "1"}});
     co_await Post(request);
     if (!request.Says("success")) co_return request.LogRefusal();
     Announce("Summited!");
@@ -153,17 +153,17 @@ Routine kx_UserSupportMenu::Submit(std::string title, std::string message) {
 }
 
 Routine kx_UserSupportMenu::Check() {
-    AccountRequest request = Request({{"type", "2"}});
+    online::AccountRequest request = Request({{"type", "2"}});
     co_await Post(request);
-    const auto ticket = request.Record("reply", 4);
-    if (ticket.empty()) co_return;
-    ShowTicket(ticket[1], ticket[2]);
-    PendingReplyID = kx_DataBaseUtils::ToInt(ticket[3]);
+    const auto ticket = request.Record<wire::OwnTicket>();
+    if (!ticket) co_return;
+    ShowTicket(ticket->message, ticket->reply);
+    PendingReplyID = kx_DataBaseUtils::ToInt(ticket->id);
 }
 
 Routine kx_UserSupportMenu::Close() {
     CloseButton->interactable = false;
-    AccountRequest request = Request({{"id", std::to_string(PendingReplyID)}, {"type", "5"}});
+    online::AccountRequest request = Request({{"id", std::to_string(PendingReplyID)}, {"type", "5"}});
     co_await Post(request);
     if (!request.Says("success")) {
         CloseButton->interactable = true;

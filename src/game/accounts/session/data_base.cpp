@@ -1,9 +1,9 @@
 #include "game/accounts/session/data_base.h"
 
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/web_request.h"
+#include "game/accounts/session/data_base_utils.h"
 #include "game/ground/settings/game_data.h"
 #include "game/player/loadouts/class_manager.h"
+#include "online/accounts/web_request.h"
 #include "online/realtime/network.h"
 #include "wire/account_protocol.h"
 
@@ -24,7 +24,7 @@ void SaveLoadouts(const kx_ClassManager::AccountData& data, std::function<void()
 }
 
 void VerifyStaff(const std::string& name, const std::string& password, std::function<void(bool)> answer) {
-    online::Http::PostForm(kx_KeystileDataBase::Instance()->UrlOf(wire::kStaffScript),
+    online::Http::PostForm(online::kx_KeystileDataBase::Instance()->UrlOf(wire::kStaffScript),
                            {{"name", name}, {"password", password}})
         .Then([answer](const online::HttpResponse& response) {
             answer(response.Ok() && response.body == wire::kStaffMatch);
@@ -58,12 +58,14 @@ Ref<kx_DataBase> kx_DataBase::SignedIn() {
 
 void kx_DataBase::OnCreate() {
     engine::KeepAcrossScenes(Self());
-    Data = kx_KeystileDataBase::Instance();
+    Data = online::kx_KeystileDataBase::Instance();
 }
 
-bool kx_DataBase::AcceptSignIn(const AccountRequest& request, const std::string& address, const std::string& password) {
+bool kx_DataBase::AcceptSignIn(const online::AccountRequest& request, const std::string& address,
+                               const std::string& password) {
     LoginUserInfo info{.IP = address};
-    if (!info.ParseFullData(request.Record("success", LoginUserInfo::ReplyFields))) return false;
+    const auto reply = request.Record<wire::SignInReply>();
+    if (!reply || !info.ParseFullData(*reply)) return false;
     if (!info.SecretKey.empty()) Data->SecretKey = info.SecretKey;
     OnLogin(info);
     CacheAccessToken = password;
@@ -115,7 +117,8 @@ void kx_DataBase::RememberPassword(const std::string& password) {
 Routine kx_DataBase::WatchForBan() {
     for (bool banned = false; !banned;) {
         co_await engine::Seconds(static_cast<float>(Data->CheckBanEach));
-        AccountRequest request(AccountRequest::Script::BanList, {{"typ", "1"}, {"name", LocalUser.LoginName}});
+        online::AccountRequest request(online::AccountRequest::Script::BanList,
+                                       {{"typ", "1"}, {"name", LocalUser.LoginName}});
         co_await request.PostEnveloped();
         if (!request.Arrived()) co_return;
         banned = request.Says("yes");

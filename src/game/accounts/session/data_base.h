@@ -2,8 +2,10 @@
 
 #include "game/accounts/session/login_user_info.h"
 
+namespace online {
 class AccountRequest;
 class kx_KeystileDataBase;
+}  // namespace online
 
 /// The account session, which outlives every scene: who is signed in, and the saves that the game asks for. Guests and
 /// offline players have one too; for them the saves do nothing.
@@ -16,7 +18,7 @@ public:
     static Ref<kx_DataBase> SignedIn();
 
     /// Takes over the account of a successful sign-in request, with its session key. False if it is none.
-    bool AcceptSignIn(const AccountRequest& request, const std::string& address, const std::string& password);
+    bool AcceptSignIn(const online::AccountRequest& request, const std::string& address, const std::string& password);
     void OnLogin(const LoginUserInfo& info);
     void SignOut();
     /// After a password change: the profile's confirmations and the remembered login need the new one.
@@ -49,7 +51,7 @@ public:
     bool isGuest = false;
     /// The password, in memory only.
     std::string CacheAccessToken;
-    AssetRef<kx_KeystileDataBase> Data;
+    AssetRef<online::kx_KeystileDataBase> Data;
     int TasksRunning = 0;
 
 private:

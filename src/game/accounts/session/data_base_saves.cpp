@@ -1,14 +1,14 @@
 #include <fmt/format.h>
 
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/web_request.h"
 #include "game/accounts/services/level_manager.h"
 #include "game/accounts/session/data_base.h"
+#include "game/accounts/session/data_base_utils.h"
 #include "game/ground/settings/game_data.h"
+#include "online/accounts/web_request.h"
 
 namespace {
 
-using Script = AccountRequest::Script;
+using Script = online::AccountRequest::Script;
 
 constexpr int StatisticsSave = 1, PlayTimeSave = 3, FriendsSave = 5;
 
@@ -44,7 +44,7 @@ Routine kx_DataBase::SaveStatistics() {
     ++TasksRunning;
     wire::Form totals;
     LocalUser.AddData(totals);
-    AccountRequest request(Script::DataBase, Signed(totals, StatisticsSave));
+    online::AccountRequest request(Script::DataBase, Signed(totals, StatisticsSave));
     co_await request.PostEnveloped();
     isSavingData = false;
     --TasksRunning;
@@ -64,7 +64,7 @@ void kx_DataBase::StopAndSaveTime() {
 Routine kx_DataBase::SavePlayTime(int plusSeconds) {
     ++TasksRunning;
     const int account = LocalUser.ID;
-    AccountRequest request(Script::DataBase, Signed({{"playTime", std::to_string(plusSeconds)}}, PlayTimeSave));
+    online::AccountRequest request(Script::DataBase, Signed({{"playTime", std::to_string(plusSeconds)}}, PlayTimeSave));
     co_await request.PostEnveloped();
     --TasksRunning;
     if (!request.Says("successpt")) co_return request.LogRefusal();
@@ -90,11 +90,11 @@ void kx_DataBase::SaveCoins(int total, std::function<void(bool)> done) {
 Routine kx_DataBase::SendCoins(int total, std::function<void(bool)> done) {
     const int account = LocalUser.ID;
     const std::string id = std::to_string(account);
-    AccountRequest request(Script::DataBase, {{"coins", std::to_string(total)},
-                                              {"name", LocalUser.LoginName},
-                                              {"id", id},
-                                              {"typ", "6"},
-                                              {"hash", kx_DataBaseUtils::SessionHash(id)}});
+    online::AccountRequest request(Script::DataBase, {{"coins", std::to_string(total)},
+                                                      {"name", LocalUser.LoginName},
+                                                      {"id", id},
+                                                      {"typ", "6"},
+                                                      {"hash", kx_DataBaseUtils::SessionHash(id)}});
     co_await request.PostEnveloped();
     const bool saved = request.Says("save");
     if (!saved) request.LogRefusal();
@@ -112,7 +112,7 @@ void kx_DataBase::SaveFriends(const std::string& line) {
 
 Routine kx_DataBase::SendFriends(std::string line) {
     const int account = LocalUser.ID;
-    AccountRequest request(Script::DataBase, Signed({{"flist", line}, {"n", NewGuid()}}, FriendsSave));
+    online::AccountRequest request(Script::DataBase, Signed({{"flist", line}, {"n", NewGuid()}}, FriendsSave));
     co_await request.PostEnveloped();
     if (!request.Arrived()) co_return;
     if (!request.Says("save")) co_return Log::Info("{}", request.Reply());
@@ -135,9 +135,10 @@ void kx_DataBase::TrySaveValue(const std::string& key, const std::string& value,
     if (!IsAccount()) return done(false);
     wire::Form form = kx_DataBaseUtils::CreateWWWForm(true);
     form.insert(form.end(), {{"typ", "8"}, {"name", LocalUser.LoginName}, {"key", key}, {"data", value}});
-    kx_PassvaneWebRequest(*this).POST(Data->GetUrl(Script::DataBase), form, [key, done](const PassvaneResult& result) {
-        const bool saved = !result.isError() && engine::Contains(result.Text(), "save");
-        saved ? Log::Info("{} value saved!", key) : result.Print();
-        done(saved);
-    });
+    online::kx_PassvaneWebRequest(*this).POST(
+        Data->GetUrl(Script::DataBase), form, [key, done](const online::PassvaneResult& result) {
+            const bool saved = !result.isError() && engine::Contains(result.Text(), "save");
+            saved ? Log::Info("{} value saved!", key) : result.Print();
+            done(saved);
+        });
 }

@@ -30,32 +30,31 @@ void LoginUserInfo::Describe(engine::Type<LoginUserInfo>& type) {
         .Field("UserStatus", &LoginUserInfo::UserStatus);
 }
 
-bool LoginUserInfo::ParseFullData(const List<std::string>& data) {
-    if (data.Count() < ReplyFields) return false;
+bool LoginUserInfo::ParseFullData(const wire::SignInReply& data) {
     bool readable = true;
-    const auto number = [&](int index) {
-        const auto value = engine::ParseInt(data[index]);
+    const auto number = [&](const std::string& text) {
+        const auto value = engine::ParseInt(text);
         readable &= value.has_value();
         return value.value_or(0);
     };
-    LoginUserInfo read{.LoginName = data[1],
-                       .NickName = data[2],
-                       .Email = data[16],
-                       .ID = number(8),
-                       .Kills = number(3),
-                       .Deaths = number(4),
-                       .Score = number(5),
-                       .Coins = number(10),
-                       .PlayTime = number(6),
+    LoginUserInfo read{.LoginName = data.loginName,
+                       .NickName = data.nick,
+                       .Email = data.email,
+                       .ID = number(data.id),
+                       .Kills = number(data.kills),
+                       .Deaths = number(data.deaths),
+                       .Score = number(data.score),
+                       .Coins = number(data.coins),
+                       .PlayTime = number(data.playTime),
                        .IP = IP,
-                       .SavedIP = data[11],
-                       .SecretKey = data[SessionKeyField],
+                       .SavedIP = data.address,
+                       .SecretKey = data.sessionKey,
                        .FriendList = FriendList,
-                       .UserStatus = static_cast<Status>(number(7))};
+                       .UserStatus = static_cast<Status>(number(data.role))};
     if (!readable) return false;
-    read.SetFriends(data[9]);
+    read.SetFriends(data.friends);
     try {
-        if (!data[17].empty()) engine::FromJson(data[17], read.metaData);
+        if (!data.meta.empty()) engine::FromJson(data.meta, read.metaData);
     } catch (const engine::ContentError& error) {
         Log::Warning("The account's metadata cannot be read: {}", error.what());
         read.metaData = {};

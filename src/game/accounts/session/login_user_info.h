@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "wire/account_replies.h"
 #include "wire/form.h"
 
 /// What an account keeps besides its statistics, stored on the server as JSON under the key "meta".
@@ -30,12 +31,10 @@ struct kx_UserMetaData {
 struct LoginUserInfo {
     NAMED_MEMBER_ENUM(Status, NormalUser, Admin, Moderator, Banned, Server = 99);
 
-    static constexpr int ReplyFields = 18, SessionKeyField = 15;
-
     static void Describe(engine::Type<LoginUserInfo>& type);
 
-    /// Reads a login reply. One that cannot be read changes nothing and gives false.
-    bool ParseFullData(const List<std::string>& data);
+    /// Reads a login reply. One whose numbers cannot be read changes nothing and gives false.
+    bool ParseFullData(const wire::SignInReply& data);
     /// An empty line keeps the list.
     void SetFriends(std::string_view line);
     void AddData(wire::Form& form) const;

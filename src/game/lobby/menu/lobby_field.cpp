@@ -2,10 +2,9 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/render/graphics.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/keystile_data_base.h"
 #include "game/accounts/services/level_preview.h"
 #include "game/accounts/session/data_base.h"
+#include "game/accounts/session/data_base_utils.h"
 #include "game/ground/audio/audio_controller.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/realtime_network.h"
@@ -13,6 +12,7 @@
 #include "game/lobby/chat/lobby_chat.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "game/lobby/rooms/room_recipes.h"
+#include "online/accounts/keystile_data_base.h"
 
 using engine::Preferences;
 using online::Network;
@@ -89,7 +89,7 @@ int kx_LobbyField::DropdownOfRegion(ServerRegionCode code) {
 }
 
 void kx_LobbyField::OnCreate() {
-    if (!kx_DataBase::Instance() && kx_KeystileDataBase::Instance()->ForceLoginScene) {
+    if (!kx_DataBase::Instance() && online::kx_KeystileDataBase::Instance()->ForceLoginScene) {
         kx_DataBaseUtils::LoadLevel("Login");
         return SetEnabled(false);
     }
@@ -277,7 +277,7 @@ void kx_LobbyField::DelayDisconnect() {
 
 void kx_LobbyField::SignOut() {
     Preferences::SetString(RememberMeKey, "");
-    kx_KeystileDataBase::Instance()->rememberMeBehave = KRTA::Passvane::RememberMeBehave::NoRemember;
+    online::kx_KeystileDataBase::Instance()->rememberMeBehave = KRTA::Passvane::RememberMeBehave::NoRemember;
     // The next player of this device must not take over the name.
     Network::SetNickName("");
     if (const auto session = kx_DataBase::Instance()) session->SignOut();

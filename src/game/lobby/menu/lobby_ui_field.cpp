@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/platform/preferences.h"
-#include "game/accounts/protocol/keystile_data_base.h"
 #include "game/accounts/services/level_manager.h"
 #include "game/accounts/session/data_base.h"
 #include "game/ground/localization/localization.h"
@@ -10,6 +9,7 @@
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/rooms/room_info_field.h"
 #include "game/player/loadouts/class_manager.h"
+#include "online/accounts/keystile_data_base.h"
 
 using online::Network;
 
@@ -450,7 +450,7 @@ void kx_LobbyUIField::QuitGame(bool b) {
 }
 
 void kx_LobbyUIField::Logout() {
-    kx_KeystileDataBase::Instance()->DeleteRememberCredentials();
+    online::kx_KeystileDataBase::Instance()->DeleteRememberCredentials();
     Network::SetNickName("");
     SignOut();
 }

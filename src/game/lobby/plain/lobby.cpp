@@ -3,9 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/widgets.h"
-#include "game/accounts/protocol/data_base_utils.h"
-#include "game/accounts/protocol/keystile_data_base.h"
 #include "game/accounts/session/data_base.h"
+#include "game/accounts/session/data_base_utils.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_network.h"
@@ -16,6 +15,7 @@
 #include "game/lobby/rooms/installed_levels.h"
 #include "game/lobby/rooms/room_password.h"
 #include "game/lobby/rooms/room_recipes.h"
+#include "online/accounts/keystile_data_base.h"
 #include "online/sharing/sharing.h"
 
 using engine::Preferences;
@@ -72,7 +72,7 @@ void kx_Lobby::Describe(engine::Type<kx_Lobby>& type) {
 void kx_Lobby::OnCreate() {
     SetUpGameModes();
     if (Passive) return;
-    if (!kx_DataBase::Instance() && kx_KeystileDataBase::Instance()->ForceLoginScene) {
+    if (!kx_DataBase::Instance() && online::kx_KeystileDataBase::Instance()->ForceLoginScene) {
         kx_DataBaseUtils::LoadLevel("Login");
         return SetEnabled(false);
     }
@@ -251,7 +251,7 @@ void kx_Lobby::LeaveService() const {
 // The next player of this device must not play under the signed-out account's name.
 void kx_Lobby::SignOut() {
     Preferences::SetString(kx_LobbyField::RememberMeKey, "");
-    kx_KeystileDataBase::Instance()->rememberMeBehave = KRTA::Passvane::RememberMeBehave::NoRemember;
+    online::kx_KeystileDataBase::Instance()->rememberMeBehave = KRTA::Passvane::RememberMeBehave::NoRemember;
     Network::SetNickName("");
     if (const auto session = kx_DataBase::Instance()) session->SignOut();
     LeaveService();

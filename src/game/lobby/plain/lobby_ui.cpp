@@ -5,7 +5,6 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/widgets.h"
-#include "game/accounts/protocol/keystile_data_base.h"
 #include "game/accounts/services/level_manager.h"
 #include "game/ground/audio/audio_controller.h"
 #include "game/ground/localization/localization.h"
@@ -18,6 +17,7 @@
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/plain/room_info.h"
 #include "game/player/loadouts/class_manager.h"
+#include "online/accounts/keystile_data_base.h"
 
 using online::Network;
 
@@ -387,7 +387,7 @@ void kx_LobbyUI::AutoMatch() {
 // Quitting also forgets the remembered login, so that the next start asks again.
 void kx_LobbyUI::QuitGame(bool b) {
     if (b) {
-        kx_KeystileDataBase::Instance()->DeleteRememberCredentials();
+        online::kx_KeystileDataBase::Instance()->DeleteRememberCredentials();
         return Lobby().SignOut();
     }
     Home();

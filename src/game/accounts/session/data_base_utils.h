@@ -18,8 +18,6 @@ public:
     static int ToInt(std::string_view text);
     /// "01h:02m"; whole days are dropped.
     static std::string TimeFormat(float seconds);
-    /// The fields of each line of a list reply that has at least that many.
-    static List<List<std::string>> Records(std::string_view reply, int fieldCount);
 
     static void LoadLevel(int scene);
     static void LoadLevel(std::string_view scene);

@@ -1,8 +1,17 @@
 #pragma once
 
-#include "game/accounts/protocol/keystile_data_base.h"
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "online/accounts/keystile_data_base.h"
 #include "online/http/http.h"
+#include "wire/account_replies.h"
 #include "wire/form.h"
+
+namespace online {
 
 /// One request to an account script, kept in the routine that awaits it. A transport failure is logged as an error.
 class AccountRequest {
@@ -12,23 +21,31 @@ public:
     explicit AccountRequest(Script script, wire::Form form = {});
     AccountRequest(std::string url, wire::Form form) : url_(std::move(url)), form_(std::move(form)) {}
 
-    Routine Get();
-    Routine Post();
-    Routine PostEnveloped();
+    engine::Routine Get();
+    engine::Routine Post();
+    engine::Routine PostEnveloped();
 
     /// Whether the server answered.
     bool Arrived() const { return WWW.Ok(); }
     const std::string& Reply() const { return WWW.body; }
-    bool Says(std::string_view token) const { return Arrived() && engine::Contains(Reply(), token); }
-    /// The reply's fields, if the first contains the token and there are at least that many; else empty.
-    List<std::string> Record(std::string_view token, int fieldCount) const;
+    bool Says(std::string_view token) const { return Arrived() && Reply().find(token) != std::string::npos; }
+    /// The reply as one record of that layout; none after a transport failure or for any other reply.
+    template <class Layout>
+    std::optional<Layout> Record() const {
+        return Arrived() ? wire::ReadRecord<Layout>(Reply()) : std::nullopt;
+    }
+    /// The reply's lines that are records of that layout.
+    template <class Layout>
+    std::vector<Layout> Records() const {
+        return Arrived() ? wire::ReadRecords<Layout>(Reply()) : std::vector<Layout>();
+    }
     /// For a reply without its token; nothing after a transport failure.
     void LogRefusal() const;
 
-    online::HttpResponse WWW;
+    HttpResponse WWW;
 
 private:
-    Routine Await(online::HttpRequest request);
+    engine::Routine Await(HttpRequest request);
 
     std::string url_;
     wire::Form form_;
@@ -45,7 +62,7 @@ struct PassvaneResult {
     void Print() const;
     void PrintError() const;
 
-    online::HttpResponse WWW;
+    HttpResponse WWW;
     Status resultState = Status::Unknown;
 };
 
@@ -59,5 +76,7 @@ public:
     void POST(std::string uri, wire::Form postData, Callback callback) const;
 
 private:
-    Ref<engine::Component> instanceReference;
+    engine::Ref<engine::Component> instanceReference;
 };
+
+}  // namespace online

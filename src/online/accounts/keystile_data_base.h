@@ -1,10 +1,16 @@
 #pragma once
 
-#include "game/prelude.h"
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
 
 namespace KRTA::Passvane {
 NAMED_ENUM(RememberMeBehave, RememberUserName, RememberSession, NoRemember);
 }
+
+namespace online {
 
 /// The asset "LoginSettings": where the account scripts are, the signing keys, the login scene's switches, and the
 /// login that this device remembers.
@@ -14,7 +20,7 @@ public:
                       RequestUser, Support, Creator, Clans, Shop);
 
     static void Describe(engine::Type<kx_KeystileDataBase>& type);
-    static AssetRef<kx_KeystileDataBase> Instance();
+    static engine::AssetRef<kx_KeystileDataBase> Instance();
 
     std::string GetUrl(URLType type);
     /// A file in the scripts' folder.
@@ -56,8 +62,10 @@ public:
                 RequestUser = "kx_RequestUser", SupportPhp = "kx_Support", DataBaseCreator = "kx_DatabaseCreator",
                 ClanPhp = "kx_Clan", ShopPhp = "kx_Shop";
     bool FullLogs = false;
-    List<std::string> UserNameFilters;
+    engine::List<std::string> UserNameFilters;
 
 private:
     std::optional<std::string> DecodeOlderEntry(const std::string& entry) const;
 };
+
+}  // namespace online

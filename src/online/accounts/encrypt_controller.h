@@ -1,16 +1,23 @@
 #pragma once
 
-#include "game/prelude.h"
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
 #include "wire/account_protocol.h"
+
+namespace online {
 
 /// The asset "EncryptionHandler": agrees on a key with the account server and puts forms into encrypted envelopes.
 class EncryptController : public engine::Asset {
 public:
     static void Describe(engine::Type<EncryptController>& type);
-    static AssetRef<EncryptController> Instance();
+    static engine::AssetRef<EncryptController> Instance();
 
-    /// Makes new keys at once and sends them on `host`. When the routine has finished, IsConfirmed tells how it went.
-    engine::RoutineHandle InitRSA(engine::Component& host);
+    /// Makes new keys at once and sends them on `host`. When the routine has finished, IsConfirmed tells how it went,
+    /// and `done` is told the same, if `host` is still there.
+    engine::RoutineHandle InitRSA(engine::Component& host, std::function<void(bool confirmed)> done = {});
     bool HasKeys() const { return aes_.IsValid(); }
     /// Whether the server has received the current keys.
     bool IsConfirmed() const { return confirmed_; }
@@ -24,8 +31,10 @@ public:
     std::string session, scriptURL;
 
 private:
-    Routine ExchangeKeys();
+    engine::Routine ExchangeKeys(std::function<void(bool confirmed)> done);
 
     wire::AesKey aes_;
     bool confirmed_ = false;
 };
+
+}  // namespace online

@@ -1,9 +1,10 @@
-#include "game/accounts/protocol/keystile_data_base.h"
+#include "online/accounts/keystile_data_base.h"
 
 #include "engine/platform/credential_store.h"
 #include "engine/platform/preferences.h"
 #include "wire/crypto/crypto.h"
 
+namespace online {
 namespace {
 
 constexpr int OlderEntryIterations = 1000;
@@ -67,19 +68,19 @@ void kx_KeystileDataBase::Describe(engine::Type<kx_KeystileDataBase>& type) {
         .Field("UserNameFilters", &kx_KeystileDataBase::UserNameFilters);
 }
 
-AssetRef<kx_KeystileDataBase> kx_KeystileDataBase::Instance() {
+engine::AssetRef<kx_KeystileDataBase> kx_KeystileDataBase::Instance() {
     return engine::LoadAsset<kx_KeystileDataBase>("LoginSettings");
 }
 
 std::string kx_KeystileDataBase::GetUrl(URLType type) {
-    const List<std::string> scripts = {LoginPhp,   RegisterPhp,     DataBasePhp,   RankingPhp,     InitPhp,
-                                       BanListPhp, BanPhp,          ResetPassword, ChangePassword, RequestUser,
-                                       SupportPhp, DataBaseCreator, ClanPhp,       ShopPhp};
+    const engine::List<std::string> scripts = {LoginPhp,   RegisterPhp,     DataBasePhp,   RankingPhp,     InitPhp,
+                                               BanListPhp, BanPhp,          ResetPassword, ChangePassword, RequestUser,
+                                               SupportPhp, DataBaseCreator, ClanPhp,       ShopPhp};
     const int index = static_cast<int>(type);
     const std::string url = UrlOf((scripts.HasIndex(index) ? scripts[index] : "None") + ".php");
     if (!(url.starts_with('/') || url.starts_with("http://") || url.starts_with("https://")) ||
         engine::Contains(url, " ")) {
-        Log::Info(
+        engine::Log::Info(
             "URL is not well formed, please check if your php script have the same name and have assign the host "
             "path.");
     }
@@ -128,3 +129,5 @@ void kx_KeystileDataBase::DeleteRememberCredentials() const {
 std::string kx_KeystileDataBase::GetRememberMeKey() {
     return engine::Options().title + ".login.remember";
 }
+
+}  // namespace online

@@ -1,12 +1,13 @@
-#include "game/accounts/protocol/web_request.h"
+#include "online/accounts/web_request.h"
 
-#include "game/accounts/protocol/encrypt_controller.h"
+#include "online/accounts/encrypt_controller.h"
 
+namespace online {
 namespace {
 
 constexpr std::string_view SuccessToken = "success";
 
-Routine PostAndCall(AccountRequest request, kx_PassvaneWebRequest::Callback callback) {
+engine::Routine PostAndCall(AccountRequest request, kx_PassvaneWebRequest::Callback callback) {
     co_await request.PostEnveloped();
     PassvaneResult result;
     result.WWW = request.WWW;
@@ -19,14 +20,14 @@ Routine PostAndCall(AccountRequest request, kx_PassvaneWebRequest::Callback call
 AccountRequest::AccountRequest(Script script, wire::Form form)
     : AccountRequest(kx_KeystileDataBase::Instance()->GetUrl(script), std::move(form)) {}
 
-Routine AccountRequest::Get() {
-    return Await(online::Http::Get(url_));
+engine::Routine AccountRequest::Get() {
+    return Await(Http::Get(url_));
 }
-Routine AccountRequest::Post() {
-    return Await(online::Http::PostForm(url_, form_));
+engine::Routine AccountRequest::Post() {
+    return Await(Http::PostForm(url_, form_));
 }
 
-Routine AccountRequest::PostEnveloped() {
+engine::Routine AccountRequest::PostEnveloped() {
     auto envelope = EncryptController::Instance()->EncryptForm(form_);
     if (!envelope) {
         WWW.error = "no key exchange";
@@ -36,20 +37,14 @@ Routine AccountRequest::PostEnveloped() {
     co_await Post();
 }
 
-Routine AccountRequest::Await(online::HttpRequest request) {
+engine::Routine AccountRequest::Await(HttpRequest request) {
     co_await request.Finished();
     WWW = request.Response();
-    if (!Arrived()) Log::Error("Error: {}", WWW.error);
-}
-
-List<std::string> AccountRequest::Record(std::string_view token, int fieldCount) const {
-    auto fields = engine::Split(Reply(), '|');
-    return Arrived() && fields.Count() >= fieldCount && engine::Contains(fields[0], token) ? fields
-                                                                                           : List<std::string>();
+    if (!Arrived()) engine::Log::Error("Error: {}", WWW.error);
 }
 
 void AccountRequest::LogRefusal() const {
-    if (Arrived()) Log::Warning("{}", Reply());
+    if (Arrived()) engine::Log::Warning("{}", Reply());
 }
 
 void PassvaneResult::Build() {
@@ -61,12 +56,14 @@ std::string PassvaneResult::Text() const {
     return WWW.body.substr(WWW.body.starts_with(SuccessToken) ? SuccessToken.size() : 0);
 }
 void PassvaneResult::Print() const {
-    Log::Info("{}", WWW.Ok() ? Text() : WWW.error);
+    engine::Log::Info("{}", WWW.Ok() ? Text() : WWW.error);
 }
 void PassvaneResult::PrintError() const {
-    Log::Error("{}", WWW.error);
+    engine::Log::Error("{}", WWW.error);
 }
 
 void kx_PassvaneWebRequest::POST(std::string uri, wire::Form postData, Callback callback) const {
     instanceReference->StartRoutine(PostAndCall({std::move(uri), std::move(postData)}, std::move(callback)));
 }
+
+}  // namespace online

@@ -1,18 +1,18 @@
-#include "game/accounts/protocol/data_base_utils.h"
+#include "game/accounts/session/data_base_utils.h"
 
-#include "game/accounts/protocol/keystile_data_base.h"
 #include "game/accounts/session/data_base.h"
 #include "game/ground/utility/utility_helper.h"
+#include "online/accounts/keystile_data_base.h"
 #include "wire/account_protocol.h"
 
 std::string kx_DataBaseUtils::Md5Sum(std::string_view input) {
     return engine::ToUpper(wire::Signature(input, ""));
 }
 std::string kx_DataBaseUtils::SessionHash(const std::string& text) {
-    return engine::ToLower(Md5Sum(text + kx_KeystileDataBase::Instance()->SecretKey));
+    return engine::ToLower(Md5Sum(text + online::kx_KeystileDataBase::Instance()->SecretKey));
 }
 std::string kx_DataBaseUtils::AppHash(const std::string& text) {
-    return engine::ToLower(Md5Sum(text + kx_KeystileDataBase::Instance()->SecretKeyLocal));
+    return engine::ToLower(Md5Sum(text + online::kx_KeystileDataBase::Instance()->SecretKeyLocal));
 }
 
 wire::Form kx_DataBaseUtils::CreateWWWForm(bool addBasicHash) {
@@ -30,15 +30,6 @@ int kx_DataBaseUtils::ToInt(std::string_view text) {
 std::string kx_DataBaseUtils::TimeFormat(float seconds) {
     const int minutes = engine::FloorToInt(seconds) / 60;
     return engine::Format("{0:D2}h:{1:D2}m", minutes / 60 % 24, minutes % 60);
-}
-
-List<List<std::string>> kx_DataBaseUtils::Records(std::string_view reply, int fieldCount) {
-    List<List<std::string>> records;
-    for (const std::string& line : engine::Split(reply, '\n')) {
-        auto fields = engine::Split(line, '|');
-        if (fields.Count() >= fieldCount) records.Add(std::move(fields));
-    }
-    return records;
 }
 
 void kx_DataBaseUtils::LoadLevel(int scene) {
