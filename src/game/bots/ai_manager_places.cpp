@@ -3,9 +3,9 @@
 #include "game/bots/ai_manager.h"
 #include "game/bots/ai_shooter_agent.h"
 #include "game/bots/ai_shooter_health.h"
+#include "game/ground/events/event_handler.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
-#include "game/match/hud/ui_references.h"
 #include "game/match/kill_feed/kill_feed.h"
 #include "game/match/manager/game_manager.h"
 
@@ -203,7 +203,7 @@ void kx_AIMananger::DeleteBot(std::string name) {
 
 void kx_AIMananger::RemoveRecord(const std::string& name) {
     BotsStatistics.RemoveAll([&](const BotsStats& record) { return record.Name == name; });
-    if (const auto hud = kx_UIReferences::Instance()) hud->RemoveUIBot(name);
+    kx_EventHandler::OnBotRemoved(name);
 }
 
 void kx_AIMananger::UpdateBotView(const kx_AIShooterAgent& bot, int viewID) {

@@ -16,7 +16,7 @@
 #include "game/ground/tags.h"
 #include "game/match/manager/game_manager.h"
 #include "game/match/manager/match_time_manager.h"
-#include "game/match/markers/name_plate_drawer.h"
+#include "game/player/hud/name_plate.h"
 
 using engine::Distance;
 using online::Network;
@@ -75,7 +75,7 @@ void kx_AIShooterAgent::OnCreate() {
     AIAnim = GetComponentInChildren<kx_AIAnimation>();
     AIWeapon = GetComponent<kx_AIShooterWeapon>();
     AIHealth = GetComponent<kx_AIShooterHealth>();
-    DrawName = GetComponent<kx_NamePlateDrawer>();
+    DrawName = GetComponent<kx_NamePlate>();
     CoverManager = engine::Singleton<kx_AICovertPointManager>();
     AIManager = kx_AIMananger::Instance();
     TimeManager = kx_MatchTimeManager::Instance();
@@ -174,8 +174,8 @@ void kx_AIShooterAgent::CheckNamePlate() {
     const auto game = kx_GameManager::Instance();
     DrawName->SetName(AIName);
     // Unlike a player, a bot lives on into the next round.
-    DrawName->isFinish = game && game->GameFinish;
-    DrawName->SetEnabled(game && game->LocalPlayer && !death && isTeamMate());
+    DrawName->SetFinished(game && game->GameFinish);
+    DrawName->Show(game && game->LocalPlayer && !death && isTeamMate());
 }
 
 void kx_AIShooterAgent::OnUpdate() {
@@ -236,7 +236,7 @@ void kx_AIShooterAgent::OnDeath() {
     AIWeapon->OnDeath();
     SetEnabled(false);
     Agent->SetEnabled(false);
-    DrawName->SetEnabled(false);
+    DrawName->Show(false);
     if (const auto capsule = GetComponent<engine::Collider>()) capsule->SetEnabled(false);
     BotKRTAActor->isAlive = false;
 }

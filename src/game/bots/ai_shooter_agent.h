@@ -17,7 +17,7 @@ class kx_AIMananger;
 class kx_AIShooterHealth;
 class kx_AIShooterWeapon;
 class kx_MatchTimeManager;
-class kx_NamePlateDrawer;
+class kx_NamePlate;
 
 NAMED_ENUM(AIAgentState, Idle, Patroling, Following, Covering, Looking, Searching);
 NAMED_ENUM(AIAgentBehave, Agressive, Pasive, Protective, Stationary);
@@ -102,7 +102,7 @@ public:
     Ref<kx_AIAnimation> AIAnim;
     Ref<kx_AIShooterWeapon> AIWeapon;
     Ref<kx_AIShooterHealth> AIHealth;
-    Ref<kx_NamePlateDrawer> DrawName;
+    Ref<kx_NamePlate> DrawName;
     Ref<kx_AICovertPointManager> CoverManager;
     Ref<kx_AIMananger> AIManager;
     Ref<kx_MatchTimeManager> TimeManager;

@@ -12,8 +12,8 @@
 #include "game/ground/utility/utility_helper.h"
 #include "game/match/kill_feed/kill_feed.h"
 #include "game/match/manager/game_manager.h"
-#include "game/match/markers/clamp_icon.h"
-#include "game/match/markers/crosshair.h"
+#include "game/player/hud/crosshair.h"
+#include "game/player/hud/temp_icon.h"
 
 using online::Network;
 
@@ -175,7 +175,7 @@ void kx_AIShooterHealth::ScoreForBot(int viewID, bool ishead, const std::string&
 
 void kx_AIShooterHealth::ShowDeathIcon() {
     const auto marker = kx_ObjectPooling::Instance()->Instantiate("deathicon", Self().Position(), Self().Rotation());
-    if (marker) marker->GetComponent<kx_ClampIcon>()->SetTempIcon(DeathIcon, DeathIconSeconds, DeathIconSize);
+    if (marker) marker->GetComponent<kx_TempIcon>()->SetTempIcon(DeathIcon, DeathIconSeconds, DeathIconSize);
 }
 
 void kx_AIHitBox::Describe(engine::Type<kx_AIHitBox>& type) {

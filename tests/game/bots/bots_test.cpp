@@ -7,6 +7,7 @@
 #include "game/bots/ai_shooter_health.h"
 #include "game/bots/ai_shooter_weapon.h"
 #include "game/ground/records/damage_data.h"
+#include "game/match/hud/player_scoreboard_ui.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/kill_feed/kill_feed_ui.h"
 #include "game/player/weapons/projectiles/explosion_damage.h"
@@ -285,6 +286,19 @@ TEST_F(Bots, ARespawnGoesOnPastAVanishedBotAndNeedsAPlaceInFreeForAll) {
 }
 
 }  // namespace
+
+TEST_F(Bots, ARemovedBotLeavesTheScoreboard) {
+    Play();
+    const std::string name = Manager().BotsStatistics[0].Name;
+    const auto rows = [&] {
+        return std::ranges::count_if(kx_UIReferences::Instance()->cachePlayerScoreboard,
+                                     [&](const auto& row) { return !row->cachePlayer && row->Name == name; });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return rows() == 1; }));
+    Manager().DeleteBot(name);
+    Step(2);
+    EXPECT_EQ(rows(), 0);
+}
 
 TEST(BotTexts, NamesWithSeparatorsSurviveAndNonsenseIsSkipped) {
     const List<BotsStats> records = {{"BOT a,b|c&d%2C", 1, 2, 50, Team::Team2, 12000},

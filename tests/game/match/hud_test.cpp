@@ -1,12 +1,13 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/widgets.h"
 #include "game/ground/events/event_handler.h"
+#include "game/match/hud/kill_cam_ui.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/kill_feed/kill_feed.h"
 #include "game/match/kill_feed/kill_feed_ui.h"
 #include "game/match/markers/clamp_icon.h"
-#include "game/match/markers/crosshair.h"
-#include "game/match/markers/crosshair_info.h"
+#include "game/player/hud/crosshair.h"
+#include "game/player/hud/crosshair_info.h"
 #include "tests/game/player/local_player_test.h"
 
 namespace {
@@ -127,6 +128,38 @@ TEST_F(Hud, TheKillCameraCallsOnlyHisOwnDeedASuicide) {
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Bravo", "SHOTGUN"}));
     hud->OnKillCam(true, "Alpha", 6, "Bravo");
     EXPECT_THAT(VisibleTexts(), Contains("R.I.P."));
+}
+
+TEST_F(Hud, HisDeathShowsTheKillCameraUntilTheScreenFadesAndHeIsBackUnderProtection) {
+    Play();
+    kx_GameData::Instance()->SpawnProtectedTime = 3;
+    const auto hud = kx_UIReferences::Instance();
+    const auto killCam = [&] { return hud->KillCamUI->Self().ActiveSelf(); };
+    Health().Suicide();
+    Step(3);
+    EXPECT_TRUE(killCam());
+    EXPECT_FALSE(hud->SpawnProtectionText->Self().ActiveSelf());
+
+    // The screen goes black for the last third of the wait.
+    Wait(kx_GameData::Instance()->PlayerRespawnTime * 2.0f / 3.0f + 0.5f);
+    EXPECT_TRUE(killCam());
+    EXPECT_GT(hud->FinalFadeAlpha->alpha, 0.3f);
+    ASSERT_TRUE(WaitUntil([] { return kx_GameManager::isLocalAlive(); }, 15.0));
+    EXPECT_FALSE(killCam());
+
+    Wait(1.1);
+    EXPECT_TRUE(hud->SpawnProtectionText->Self().ActiveSelf());
+    EXPECT_THAT(hud->SpawnProtectionText->text, HasSubstr("2"));
+    Wait(2.0);
+    EXPECT_FALSE(hud->SpawnProtectionText->Self().ActiveSelf());
+}
+
+TEST_F(Hud, OneSuicideTooManyTakesHimOutOfTheMatch) {
+    Play();
+    kx_GameManager::SuicideCount = 2;
+    kx_UIReferences::Instance()->Suicide();
+    Step(3);
+    EXPECT_FALSE(online::Network::InRoom());
 }
 
 TEST_F(Hud, AnIdlePlayerIsWarnedAndThenTakenOut) {

@@ -6,6 +6,7 @@
 struct DamageData;
 struct GunPickUpData;
 class kx_Gun;
+class kx_GunPickUp;
 class ShakerPresent;
 
 /// The hub of local happenings. Nothing here crosses the network. Components subscribe when enabled and unsubscribe
@@ -55,6 +56,22 @@ public:
     static inline Event<> onMatchStart;
     static inline Event<KRTAPlayerPtr> onRemotePlayerDeath;
     static inline Event<bool> onGamePause;
+
+    // What the local player's components and the bots tell the match screen, which lies above them.
+    /// Shown or hidden; the killer, his weapon's id and the nickname of whoever sent the death.
+    static inline Event<bool, const std::string&, int, const std::string&> OnKillCamView;
+    /// The seconds of spawn protection left; 0 hides the count.
+    static inline Event<int> OnSpawnProtection;
+    /// A short line for the notices at the side of the screen.
+    static inline Event<const std::string&> OnNotice;
+    /// Offered or withdrawn, the weapon's id, the pick-up, and whether he holds that weapon already.
+    static inline Event<bool, int, Ref<kx_GunPickUp>, bool> OnPickUpPrompt;
+    /// The bot's name.
+    static inline Event<const std::string&> OnBotRemoved;
+    /// He is about to spawn again: the screen goes black after this many seconds.
+    static inline Event<float> OnRespawnFade;
+    /// He has killed himself more often than a match allows, and must leave it.
+    static inline Event<> OnSuicideLimit;
 
     static void PickUpEvent(int amount);
     static void KitAirEvent(Vector3 position, int type);

@@ -1,8 +1,8 @@
 #include "game/ground/settings/krta.h"
 
+#include "game/ground/events/event_handler.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/match/manager/game_manager.h"
-#include "game/match/menu/room_menu.h"
 #include "game/player/camera/camera_ray.h"
 #include "game/player/health/player_health_manager.h"
 #include "game/player/object/player_references.h"
@@ -31,7 +31,7 @@ void kx_KRTA::LocalPlayer::Suicide(bool increaseWarnings) {
 
     kx_GameManager::SetLocalAlive(false);
     kx_UtilityHelper::LockCursor(false);
-    kx_RoomMenu::Instance()->LeftOfRoom();
+    kx_EventHandler::OnSuicideLimit();
 }
 
 std::uint8_t kx_KRTA::LocalPlayer::AddCameraRayDetection(int objectName, std::function<void(bool)> callback,

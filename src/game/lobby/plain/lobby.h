@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 
 namespace engine {
 class Dropdown;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/prelude.h"
 #include "online/realtime/types.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ground/update/realtime_helper.h"
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 
 class WaitingRoom;
 class WaitingPlayerUI;

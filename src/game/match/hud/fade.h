@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/prelude.h"
 
 /// Moves a group's opacity to `alpha` at a speed that would cross the whole range in `seconds`.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ground/enums.h"
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/prelude.h"
 
 /// Paints a graphic in a team's colour, and can write the team's name into a text.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/prelude.h"
 
 /// The panel that tells a dead player who killed him, with what, and how much health the killer has left.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/prelude.h"
 
 /// One short-lived notice at the left edge of the HUD.

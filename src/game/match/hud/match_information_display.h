@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ground/update/realtime_helper.h"
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 
 /// The banner that names the map, the mode and the player's team after his first spawn.
 class kx_MatchInformationDisplay : public kx_RealtimeHelper {

@@ -2,7 +2,7 @@
 
 #include "game/bots/bot_records.h"
 #include "game/ground/enums.h"
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/prelude.h"
 #include "online/realtime/player.h"
 

@@ -13,10 +13,10 @@
 #include "game/ground/utility/utility_helper.h"
 #include "game/match/hud/kill_cam_ui.h"
 #include "game/match/hud/match_information_display.h"
-#include "game/match/hud/player_ui_bank.h"
 #include "game/match/kill_feed/kill_feed_ui.h"
 #include "game/match/kill_feed/local_kill_ui.h"
 #include "game/match/menu/room_menu.h"
+#include "game/player/hud/player_ui_bank.h"
 
 namespace {
 
@@ -98,6 +98,12 @@ void kx_UIReferences::OnEnable() {
     kx_EventHandler::OnHideMobileUI.Add(this, &kx_UIReferences::HideMobileUI);
     kx_EventHandler::onPickUpItem.Add(this,
                                       [this](int amount) { AddLeftNotifier(engine::Format("+{0} Health", amount)); });
+    kx_EventHandler::OnKillCamView.Add(this, &kx_UIReferences::OnKillCam);
+    kx_EventHandler::OnSpawnProtection.Add(this, &kx_UIReferences::OnSpawnCount);
+    kx_EventHandler::OnNotice.Add(this, &kx_UIReferences::AddLeftNotifier);
+    kx_EventHandler::OnPickUpPrompt.Add(this, &kx_UIReferences::OnPickUpPrompt);
+    kx_EventHandler::OnBotRemoved.Add(this, &kx_UIReferences::RemoveUIBot);
+    kx_EventHandler::OnRespawnFade.Add(this, [this](float delay) { StartRoutine(FinalFade(true, false, delay)); });
     kx_RealtimeCallbacks::LeftRoom.Add(this, [this] { ShowMenu(false); });
     kx_Localization::Instance()->OnLanguageChange.Add(this, [this](const auto&) { FetchTexts(); });
 }
@@ -116,6 +122,12 @@ void kx_UIReferences::OnDisable() {
     kx_EventHandler::OnGraphicsChanged.RemoveAll(this);
     kx_EventHandler::OnHideMobileUI.RemoveAll(this);
     kx_EventHandler::onPickUpItem.RemoveAll(this);
+    kx_EventHandler::OnKillCamView.RemoveAll(this);
+    kx_EventHandler::OnSpawnProtection.RemoveAll(this);
+    kx_EventHandler::OnNotice.RemoveAll(this);
+    kx_EventHandler::OnPickUpPrompt.RemoveAll(this);
+    kx_EventHandler::OnBotRemoved.RemoveAll(this);
+    kx_EventHandler::OnRespawnFade.RemoveAll(this);
     kx_RealtimeCallbacks::LeftRoom.RemoveAll(this);
     kx_Localization::Instance()->OnLanguageChange.RemoveAll(this);
 }

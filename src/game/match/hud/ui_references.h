@@ -2,7 +2,7 @@
 
 #include "game/ground/records/kill_info.h"
 #include "game/ground/update/realtime_helper.h"
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/match/kill_feed/kill_feed_entry.h"
 #include "online/realtime/callbacks.h"
 
@@ -174,6 +174,8 @@ private:
     void OnPlayerPropertiesUpdate(online::Player target, const wire::Table& changed) override;
     void OnRoomPropertiesUpdate(const wire::Table& changed) override;
 
+    /// A pick-up withdraws only its own offer: the prompt may have gone on to offer something else.
+    void OnPickUpPrompt(bool show, int id, Ref<kx_GunPickUp> gun, bool equiped);
     void GetRoomInfo();
     void FetchTexts();
     void SetUpUI(bool reset);

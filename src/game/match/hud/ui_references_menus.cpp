@@ -12,8 +12,8 @@
 #include "game/match/hud/ui_references.h"
 #include "game/match/manager/game_manager.h"
 #include "game/match/manager/match_time_manager.h"
-#include "game/match/markers/crosshair.h"
 #include "game/match/menu/room_menu.h"
+#include "game/player/hud/crosshair.h"
 #include "game/player/input/game_pad_pointer.h"
 #include "game/player/loadouts/class_manager.h"
 

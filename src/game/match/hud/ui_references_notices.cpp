@@ -7,12 +7,12 @@
 #include "game/ground/utility/utility_helper.h"
 #include "game/match/hud/kill_cam_ui.h"
 #include "game/match/hud/left_notifier.h"
-#include "game/match/hud/player_ui_bank.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/kill_feed/kill_feed_ui.h"
 #include "game/match/kill_feed/local_kill_ui.h"
 #include "game/match/manager/match_time_manager.h"
 #include "game/match/menu/room_menu.h"
+#include "game/player/hud/player_ui_bank.h"
 #include "game/player/input/game_pad_pointer.h"
 #include "game/player/input/input.h"
 #include "game/player/items/gun_pick_up.h"
@@ -117,6 +117,10 @@ void kx_UIReferences::SetPickUp(bool show, int id, Ref<kx_GunPickUp> gun, bool e
     PlayerUI()->PickUpIconUI->sprite = weapon.GunIcon;
     PlayerUI()->PickUpIconUI->Self().SetActive(static_cast<bool>(weapon.GunIcon));
     if (!equiped && kx_Input::UsesBindings()) ShowPickUpKey(*PlayerUI(), kx_Input::GetButtonName("Interact"));
+}
+
+void kx_UIReferences::OnPickUpPrompt(bool show, int id, Ref<kx_GunPickUp> gun, bool equiped) {
+    if (show || CacheGunPickUp.Get() == gun.Get()) SetPickUp(show, id, gun, equiped);
 }
 
 void kx_UIReferences::SetPickUp(bool show, const std::string& text) {

@@ -2,7 +2,7 @@
 
 #include "game/ground/records/kill_info.h"
 #include "game/ground/update/realtime_helper.h"
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/match/kill_feed/kill_feed_entry.h"
 
 /// Posts lines to everybody's kill feed, hands the received ones to the HUD, and queues the local player's kill

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ground/update/realtime_helper.h"
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/match/kill_feed/kill_feed_entry.h"
 
 /// One row of the kill feed. It hides itself after a while and is then used again.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ground/records/kill_info.h"
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/prelude.h"
 
 /// The pop-up that tells the local player of his own kill and what it earned.

@@ -9,9 +9,9 @@
 #include "game/ground/utility/utility_helper.h"
 #include "game/lobby/chat/chat_lines.h"
 #include "game/lobby/chat/chat_room.h"
-#include "game/match/markers/crosshair.h"
 #include "game/match/menu/room_camera.h"
 #include "game/match/spawning/spawn_point.h"
+#include "game/player/hud/crosshair.h"
 
 using online::Network;
 

@@ -6,9 +6,9 @@
 #include "game/match/hud/match_information_display.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/manager/game_manager.h"
-#include "game/match/markers/crosshair.h"
 #include "game/match/menu/room_camera.h"
 #include "game/match/menu/room_menu.h"
+#include "game/player/hud/crosshair.h"
 #include "game/player/object/player_references.h"
 #include "game/player/object/player_settings.h"
 

@@ -5,10 +5,10 @@
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_callbacks.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/hud/player_ui_bank.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/manager/count_down_ui.h"
 #include "game/match/manager/game_manager.h"
+#include "game/player/hud/player_ui_bank.h"
 
 using online::Network;
 

@@ -8,9 +8,9 @@
 #include "game/match/manager/game_manager.h"
 #include "game/match/manager/match_time_manager.h"
 #include "game/match/manager/room_settings.h"
-#include "game/match/markers/crosshair.h"
 #include "game/match/menu/room_menu.h"
 #include "game/match/modes/capture_of_flag.h"
+#include "game/player/hud/crosshair.h"
 
 using online::Network;
 

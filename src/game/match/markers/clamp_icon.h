@@ -2,11 +2,10 @@
 
 #include <optional>
 
-#include "game/match/hud/widgets_fwd.h"
-#include "game/prelude.h"
+#include "game/player/hud/temp_icon.h"
 
 /// An icon over a place in the world that stays inside the screen's edges.
-class kx_ClampIcon : public engine::Component {
+class kx_ClampIcon : public engine::Component, public kx_TempIcon {
 public:
     static void Describe(engine::Type<kx_ClampIcon>& type);
 
@@ -19,7 +18,7 @@ public:
     static void DrawClamped(const AssetRef<engine::Sprite>& icon, const Vector3& point, float side, Color color);
 
     /// Shows the icon for `time` seconds; then the object is switched off if it is pooled, else destroyed.
-    void SetTempIcon(AssetRef<engine::Sprite> icon, float time, int side);
+    void SetTempIcon(AssetRef<engine::Sprite> icon, float time, int side) override;
 
     /// It is hidden while a menu is open.
     bool isStatic = true;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/ground/update/mono_behaviour.h"
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
+#include "game/player/hud/name_plate.h"
 
 /// How name plates look.
 class kx_NamePlateStyle : public engine::Asset {
@@ -14,11 +15,13 @@ public:
 };
 
 /// Draws the indicator over a team mate. It is enabled only on those who are to carry one.
-class kx_NamePlateDrawer : public kx_MonoBehaviour {
+class kx_NamePlateDrawer : public kx_MonoBehaviour, public kx_NamePlate {
 public:
     static void Describe(engine::Type<kx_NamePlateDrawer>& type);
 
-    void SetName(const std::string& name) { m_PlayerName = name; }
+    void SetName(const std::string& name) override { m_PlayerName = name; }
+    void SetFinished(bool finished) override { isFinish = finished; }
+    void Show(bool show) override { SetEnabled(show); }
     void OnGameFinish() { isFinish = true; }
 
     void OnUpdate() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/prelude.h"
 
 /// Makes the in-match options show the values that are in force whenever the page opens.

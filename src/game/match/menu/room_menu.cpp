@@ -12,12 +12,12 @@
 #include "game/ground/settings/krta.h"
 #include "game/ground/settings/option_keys.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/hud/player_ui_bank.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/kill_feed/kill_feed.h"
 #include "game/match/manager/game_finish.h"
 #include "game/match/manager/game_manager.h"
 #include "game/match/menu/room_camera.h"
+#include "game/player/hud/player_ui_bank.h"
 #include "game/player/input/input.h"
 #include "game/player/input/input_ui.h"
 #include "game/player/loadouts/class_manager.h"
@@ -60,6 +60,7 @@ void kx_RoomMenu::OnEnable() {
     kx_EventHandler::onLocalPlayerSpawn.Add(this, [this] { ShowPlayerHud(true); });
     kx_EventHandler::onLocalPlayerDeath.Add(this, [this] { ShowPlayerHud(false); });
     kx_RealtimeCallbacks::LeftRoom.Add(this, &kx_RoomMenu::OnLeftRoom);
+    kx_EventHandler::OnSuicideLimit.Add(this, &kx_RoomMenu::LeftOfRoom);
     kx_TouchHelper::OnPause.Add(this, &kx_RoomMenu::OnPause);
     kx_TouchHelper::OnScoreboard.Add(this, &kx_RoomMenu::OnScoreboard);
 }
@@ -69,6 +70,7 @@ void kx_RoomMenu::OnDisable() {
     kx_EventHandler::onLocalPlayerSpawn.RemoveAll(this);
     kx_EventHandler::onLocalPlayerDeath.RemoveAll(this);
     kx_RealtimeCallbacks::LeftRoom.RemoveAll(this);
+    kx_EventHandler::OnSuicideLimit.RemoveAll(this);
     kx_TouchHelper::OnPause.RemoveAll(this);
     kx_TouchHelper::OnScoreboard.RemoveAll(this);
 }
@@ -197,12 +199,4 @@ void kx_RoomMenu::SetIMV(bool inverted) {
 void kx_RoomMenu::SetIMH(bool inverted) {
     imh = inverted;
     engine::Preferences::SetBool(OptionKeys::InvertHorizontal, inverted);
-}
-
-int kx_RoomMenu::WeaponCameraFov() {
-    if (weaponFov_ < 0) {
-        weaponFov_ = engine::Preferences::GetInt(OptionKeys::WeaponFov,
-                                                 kx_GameData::Instance()->DefaultSettings.DefaultWeaponFoV);
-    }
-    return weaponFov_;
 }

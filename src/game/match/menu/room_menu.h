@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/input/key_code.h"
-#include "game/ground/enums.h"
-#include "game/ground/update/mono_behaviour.h"
+#include "game/player/hud/menu_state.h"
 
 /// The local player's presence in the match: turns the pause and scoreboard keys into menus, joins him to a team and
-/// takes him out of the room. It also keeps his look settings.
-class kx_RoomMenu : public kx_MonoBehaviour {
+/// takes him out of the room. The state that the player's components read, and his look settings, are its kx_MenuState
+/// part.
+class kx_RoomMenu : public kx_MenuState {
 public:
     static void Describe(engine::Type<kx_RoomMenu>& type);
     static Ref<kx_RoomMenu> Instance();
 
-    /// A menu or the scoreboard is open.
-    bool isPaused() const;
+    bool isPaused() const override;
     /// The same, but also before the first team choice.
     bool isMenuOpen() const;
 
@@ -29,27 +28,12 @@ public:
 
     void SetIMV(bool inverted);
     void SetIMH(bool inverted);
-    int WeaponCameraFov();
-    void SetWeaponCameraFov(int degrees) { weaponFov_ = degrees; }
 
     void OnUpdate() override;
 
-    static inline ::PlayerClass PlayerClass = ::PlayerClass::Assault;
-
-    /// He has chosen a team.
-    bool isPlaying = false;
-    /// The match has ended.
-    bool isFinish = false;
-    /// The mouse and keys belong to the game, not to a menu.
-    bool isCursorLocked = false;
     bool showMenu = true;
-    bool SpectatorMode = false;
     bool WaitForSpectator = false;
     bool isApplicationQuitting = false;
-    float m_sensitive = 2.0f;
-    float SensitivityAim = 2.0f;
-    bool imv = false;
-    bool imh = false;
     engine::KeyCode ScoreboardKey = engine::KeyCode::N;
     engine::KeyCode PauseMenuKey = engine::KeyCode::Escape;
     /// He joined a team during a round that he has to sit out.
@@ -65,6 +49,5 @@ private:
     void ShowPlayerHud(bool show);
     void OnLeftRoom();
 
-    int weaponFov_ = -1;
     bool scoreboardHeld_ = false;
 };

@@ -4,9 +4,9 @@
 #include "engine/ui/text.h"
 #include "game/ground/localization/game_texts.h"
 #include "game/ground/network/extensions.h"
-#include "game/match/hud/player_ui_bank.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/manager/match_time_manager.h"
+#include "game/player/hud/player_ui_bank.h"
 
 void TeamScorePanel::Describe(engine::Type<TeamScorePanel>& type) {
     type.Field("Content", &TeamScorePanel::Content, engine::Required)

@@ -3,9 +3,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ground/network/extensions.h"
-#include "game/match/hud/player_ui_bank.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/manager/game_manager.h"
+#include "game/player/hud/player_ui_bank.h"
 
 using online::Network;
 

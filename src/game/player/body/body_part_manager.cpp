@@ -5,13 +5,12 @@
 #include "game/ground/events/event_handler.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/tags.h"
-#include "game/match/hud/ui_references.h"
 #include "game/match/manager/game_manager.h"
 #include "game/match/manager/room_settings.h"
-#include "game/match/menu/room_menu.h"
 #include "game/player/body/player_animations.h"
 #include "game/player/body/ragdoll.h"
 #include "game/player/health/player_health_manager.h"
+#include "game/player/hud/menu_state.h"
 #include "online/realtime/network.h"
 
 using engine::Collider;
@@ -31,7 +30,7 @@ bool SpawnsAfterTheRound() {
 }
 
 void CloseKillCamView() {
-    if (const auto hud = kx_UIReferences::Instance()) hud->OnKillCam(false);
+    kx_EventHandler::OnKillCamView(false, {}, 0, {});
 }
 
 }  // namespace
@@ -124,9 +123,8 @@ void kx_BodyPartManager::Ragdolled(const Vector3& hitPos, bool isExplosion, bool
 Routine kx_BodyPartManager::RespawnCountdown() {
     const float third = kx_GameData::Instance()->PlayerRespawnTime / 3.0f;
     co_await engine::Seconds(2.0f * third);
-    const auto menu = kx_RoomMenu::Instance();
-    const auto hud = kx_UIReferences::Instance();
-    if (hud && !(menu && menu->isFinish)) hud->StartRoutine(hud->FinalFade(true, false, FadeDelay));
+    const auto menu = kx_MenuState::Instance();
+    if (!(menu && menu->isFinish)) kx_EventHandler::OnRespawnFade(FadeDelay);
     co_await engine::Seconds(third);
 
     const auto game = kx_GameManager::Instance();

@@ -2,9 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
-#include "game/match/hud/player_ui_bank.h"
-#include "game/match/hud/ui_references.h"
 #include "game/match/manager/game_manager.h"
+#include "game/player/hud/player_ui_bank.h"
 
 namespace {
 
@@ -28,9 +27,9 @@ void kx_DamageIndicator::Describe(engine::Type<kx_DamageIndicator>& type) {
 void kx_DamageIndicator::OnCreate() {
     kx_MonoBehaviour::OnCreate();
     // Another player's copy must not touch the arrow, not even to hide it.
-    const auto hud = kx_UIReferences::Instance();
-    if (!hud || !isMine()) return;
-    Object& arrow = hud->PlayerUI()->DamageIndicator->Self();
+    const auto bank = kx_PlayerUIBank::Instance();
+    if (!bank || !isMine()) return;
+    Object& arrow = bank->DamageIndicator->Self();
     IndicatorImage = arrow.GetComponent<engine::CanvasGroup>();
     IndicatorPivot = arrow.Parent();
 }

@@ -2,10 +2,10 @@
 #include "game/ground/events/event_handler.h"
 #include "game/ground/settings/game_data.h"
 #include "game/match/manager/game_manager.h"
-#include "game/match/markers/crosshair.h"
 #include "game/player/body/player_animations.h"
 #include "game/player/camera/damage_indicator.h"
 #include "game/player/health/player_health_manager.h"
+#include "game/player/hud/crosshair.h"
 #include "game/player/object/player_references.h"
 
 using online::Network;

@@ -4,15 +4,14 @@
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/utility/object_pooling.h"
-#include "game/match/hud/ui_references.h"
 #include "game/match/kill_feed/kill_feed.h"
 #include "game/match/manager/game_manager.h"
-#include "game/match/markers/clamp_icon.h"
 #include "game/match/modes/demolition.h"
 #include "game/match/modes/elimination.h"
 #include "game/player/body/body_part_manager.h"
 #include "game/player/camera/kill_cam.h"
 #include "game/player/health/player_health_manager.h"
+#include "game/player/hud/temp_icon.h"
 #include "game/player/object/player_network.h"
 #include "game/player/object/player_references.h"
 #include "game/player/weapons/gun/gun_manager.h"
@@ -67,7 +66,7 @@ void kx_PlayerHealthManager::DieAsOwner(const Death& death) {
     kx_Extensions::PostDeaths(Network::LocalPlayer(), 1);
     BodyManager->Self().SetName("YOU");
     if (IsKnocked) ShowKnockedPanel(false);
-    kx_UIReferences::Instance()->OnSpawnCount(0);
+    kx_EventHandler::OnSpawnProtection(0);
     OpenKillCamera(death);
 
     const auto killFeed = kx_KillFeed::Instance();
@@ -95,7 +94,7 @@ void kx_PlayerHealthManager::OpenKillCamera(const Death& death) {
     } else {
         killCam->PositionedAndLookAt(Self());
     }
-    kx_UIReferences::Instance()->OnKillCam(true, death.killer, death.weaponID, death.sender.NickName());
+    kx_EventHandler::OnKillCamView(true, death.killer, death.weaponID, death.sender.NickName());
     BodyManager->KillCameraCache = camera;
     // The modes without respawn let the dead watch a team mate.
     if (const auto elimination = kx_Elimination::Instance(); elimination && elimination->IsPlayed())
@@ -110,7 +109,7 @@ void kx_PlayerHealthManager::DieAsCopy(const Death& death) {
     if (IsTeamMode() && kx_Extensions::GetPlayerTeam(View().Owner()) == LocalTeam()) {
         if (const auto marker =
                 kx_ObjectPooling::Instance()->Instantiate("deathicon", Self().Position(), Self().Rotation())) {
-            marker->GetComponent<kx_ClampIcon>()->SetTempIcon(DeathIcon, DeathIconShowTime, DeathIconSize);
+            marker->GetComponent<kx_TempIcon>()->SetTempIcon(DeathIcon, DeathIconShowTime, DeathIconSize);
         }
     }
     kx_EventHandler::DispatchRemotePlayerDeath(std::make_shared<KRTAPlayer>(FindView(), true, false));

@@ -1,8 +1,7 @@
 #include "engine/ui/slider.h"
-#include "game/match/hud/player_ui_bank.h"
-#include "game/match/hud/ui_references.h"
 #include "game/player/body/player_animations.h"
 #include "game/player/health/player_health_manager.h"
+#include "game/player/hud/player_ui_bank.h"
 #include "game/player/movement/first_person_controller.h"
 #include "game/player/object/player_references.h"
 #include "game/player/weapons/gun/gun_manager.h"
@@ -49,7 +48,7 @@ void kx_PlayerHealthManager::SetKnocked(bool knocked) {
 
 void kx_PlayerHealthManager::ShowKnockedPanel(bool show) {
     EndReviveSequence();
-    if (const Ref<Object> panel = kx_UIReferences::Instance()->PlayerUI()->KnockedUI) panel->SetActive(show);
+    if (const Ref<Object> panel = kx_PlayerUIBank::Instance()->KnockedUI) panel->SetActive(show);
 }
 
 void kx_PlayerHealthManager::OnReviveInteract(bool active) {

@@ -6,12 +6,11 @@
 #include "game/ground/network/realtime_callbacks.h"
 #include "game/ground/settings/game_data.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/hud/player_ui_bank.h"
-#include "game/match/hud/ui_references.h"
 #include "game/match/manager/game_manager.h"
 #include "game/player/body/body_part_manager.h"
 #include "game/player/camera/damage_indicator.h"
 #include "game/player/camera/shaker_present.h"
+#include "game/player/hud/player_ui_bank.h"
 #include "game/player/object/player_references.h"
 
 using online::Target;
@@ -105,7 +104,7 @@ void kx_PlayerHealthManager::OnStart() {
     if (!isConnected()) return;
     if (isMine()) {
         kx_GameManager::SetLocalAlive(true);
-        const auto bank = kx_UIReferences::Instance()->PlayerUI();
+        const auto bank = kx_PlayerUIBank::Instance();
         HealthBar = bank->HealthBar;
         HealthText = bank->HealthText;
         KnockedHPBar = bank->KnockedBar;
@@ -118,7 +117,7 @@ void kx_PlayerHealthManager::OnStart() {
 
 void kx_PlayerHealthManager::CountDownProtection() {
     protectTime = std::max(protectTime - 1, 0);
-    if (isMine()) kx_UIReferences::Instance()->OnSpawnCount(protectTime);
+    if (isMine()) kx_EventHandler::OnSpawnProtection(protectTime);
     if (!isProtectionEnable()) CancelInvoke("Protection");
 }
 

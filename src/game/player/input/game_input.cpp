@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/ground/settings/game_data.h"
-#include "game/match/menu/room_menu.h"
+#include "game/player/hud/menu_state.h"
 #include "game/player/input/input.h"
 #include "game/player/input/input_data.h"
 
@@ -16,7 +16,7 @@ float LookAxis(std::string_view gamePadAxis, std::string_view mouseAxis) {
 }  // namespace
 
 bool kx_GameInput::IsListening() {
-    const auto menu = kx_RoomMenu::Instance();
+    const auto menu = kx_MenuState::Instance();
     return menu && menu->isCursorLocked && !kx_GameData::Instance()->isChating;
 }
 

@@ -1,5 +1,5 @@
 #include "engine/ui/canvas.h"
-#include "game/match/hud/ui_references.h"
+#include "game/player/hud/menu_state.h"
 #include "game/player/input/input.h"
 #include "game/player/input/input_data.h"
 
@@ -18,9 +18,9 @@ Ref<Object> InstantiateOnce(Ref<Object> original) {
     return engine::Instantiate(original);
 }
 
-/// The match's HUD, or else the scene's first screen.
+/// The match's HUD, which holds the in-match menu, or else the scene's first screen.
 Ref<engine::Canvas> CursorCanvas() {
-    const auto hud = kx_UIReferences::Instance();
+    const auto hud = kx_MenuState::Instance();
     return hud ? hud->GetComponentInChildren<engine::Canvas>() : engine::FindFirst<engine::Canvas>();
 }
 

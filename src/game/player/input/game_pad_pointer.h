@@ -2,7 +2,7 @@
 
 #include "engine/input/key_code.h"
 #include "engine/ui/pointer.h"
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/prelude.h"
 
 namespace KRTA::InputManager {

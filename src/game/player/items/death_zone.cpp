@@ -4,9 +4,8 @@
 #include "engine/ui/text.h"
 #include "game/ground/events/event_handler.h"
 #include "game/ground/tags.h"
-#include "game/match/hud/player_ui_bank.h"
-#include "game/match/hud/ui_references.h"
 #include "game/player/health/player_health_manager.h"
+#include "game/player/hud/player_ui_bank.h"
 
 void kx_DeathZone::Describe(engine::Type<kx_DeathZone>& type) {
     type.Field("TimeToDeath", &kx_DeathZone::TimeToDeath)
@@ -32,8 +31,8 @@ void kx_DeathZone::SetUp() {
         return engine::Destroy(*this);
     }
     collider->SetTrigger(true);
-    const Ref<kx_UIReferences> hud = kx_UIReferences::Instance();
-    if (!KillZoneUI && hud) KillZoneUI = hud->PlayerUI()->KillZoneUI;
+    const Ref<kx_PlayerUIBank> bank = kx_PlayerUIBank::Instance();
+    if (!KillZoneUI && bank) KillZoneUI = bank->KillZoneUI;
 }
 
 void kx_DeathZone::OnTriggerEnter(engine::Collider& other) {

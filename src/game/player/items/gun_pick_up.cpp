@@ -5,7 +5,6 @@
 #include "game/ground/settings/game_data.h"
 #include "game/ground/tags.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/hud/ui_references.h"
 #include "game/match/manager/game_manager.h"
 #include "game/player/camera/camera_ray.h"
 #include "game/player/input/game_input.h"
@@ -113,9 +112,8 @@ void kx_GunPickUp::FocusThis(bool focus) {
 }
 
 void kx_GunPickUp::ShowPrompt(bool show) {
-    const Ref<kx_UIReferences> hud = kx_UIReferences::Instance();
-    // The prompt may have gone on to offer something else.
-    if (hud && (show ? !sentPickup_ : hud->CacheGunPickUp.Get() == this)) hud->SetPickUp(show, GunID, *this, equiped_);
+    // The screen hides the prompt only while it still offers this one.
+    if (!show || !sentPickup_) kx_EventHandler::OnPickUpPrompt(show, GunID, *this, equiped_);
 }
 
 void kx_GunPickUp::Pickup() {

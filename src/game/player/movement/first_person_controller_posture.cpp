@@ -2,7 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
-#include "game/match/markers/crosshair.h"
+#include "game/player/hud/crosshair.h"
 #include "game/player/movement/first_person_controller.h"
 #include "game/player/object/player_references.h"
 #include "game/player/weapons/gun/gun_manager.h"

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "game/match/menu/room_menu.h"
+#include "game/player/hud/menu_state.h"
 #include "game/player/input/game_input.h"
 #include "game/player/input/input.h"
 #include "game/player/touch/touch_pad.h"
@@ -87,7 +87,7 @@ void MouseLook::LookRotationClamped(Object& character, Object& camera) {
 }
 
 void MouseLook::ReadSettings() {
-    const auto menu = kx_RoomMenu::Instance();
+    const auto menu = kx_MenuState::Instance();
     if (!menu) return;
     const Ref<kx_Gun> gun = GunManager ? GunManager->CurrentGun : Ref<kx_Gun>();
     float sensitivity = menu->m_sensitive;

@@ -4,11 +4,11 @@
 #include "engine/render/material.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_callbacks.h"
-#include "game/match/markers/name_plate_drawer.h"
-#include "game/match/menu/room_menu.h"
 #include "game/player/body/body_part_manager.h"
 #include "game/player/body/player_animations.h"
 #include "game/player/health/player_health_manager.h"
+#include "game/player/hud/menu_state.h"
+#include "game/player/hud/name_plate.h"
 #include "game/player/movement/first_person_controller.h"
 #include "game/player/object/player_references.h"
 #include "game/player/weapons/gun/gun_manager.h"
@@ -46,7 +46,7 @@ void kx_PlayerNetwork::OnCreate() {
     Controller = player->firstPersonController;
     PDM = player->playerHealthManager;
     m_CController = player->characterController;
-    DrawName = GetComponent<kx_NamePlateDrawer>();
+    DrawName = GetComponent<kx_NamePlate>();
     if (NetworkGuns.empty()) NetworkGuns = GetComponentsInChildren<kx_NetworkGun>(engine::Inactive::Include);
 
     if (!isMine()) HeadTarget->SetActive(true);
@@ -119,15 +119,15 @@ void kx_PlayerNetwork::UpdateRemoteCopy() {
 
 void kx_PlayerNetwork::TreatAsTeamMate() {
     PDM->DamageEnabled = FrienlyFire;
-    DrawName->SetEnabled(true);
+    DrawName->Show(true);
     m_CController->SetEnabled(false);
     if (!std::exchange(SendInfo, true)) PDM->BodyManager->IgnorePlayerCollider();
 }
 
 void kx_PlayerNetwork::TreatAsEnemy() {
     PDM->DamageEnabled = true;
-    const auto menu = kx_RoomMenu::Instance();
-    DrawName->SetEnabled(menu && menu->SpectatorMode);
+    const auto menu = kx_MenuState::Instance();
+    DrawName->Show(menu && menu->SpectatorMode);
     // He may have been a team mate until the local player changed sides.
     if (std::exchange(SendInfo, false)) m_CController->SetEnabled(true);
 }

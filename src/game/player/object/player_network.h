@@ -13,7 +13,7 @@ class Material;
 }  // namespace engine
 class kx_FirstPersonController;
 class kx_GunManager;
-class kx_NamePlateDrawer;
+class kx_NamePlate;
 class kx_NetworkGun;
 class kx_PlayerAnimations;
 class kx_PlayerHealthManager;
@@ -88,7 +88,7 @@ private:
     std::optional<online::PositionControl> m_PositionControl;
     std::optional<online::RotationControl> m_RotationControl;
     Ref<kx_FirstPersonController> Controller;
-    Ref<kx_NamePlateDrawer> DrawName;
+    Ref<kx_NamePlate> DrawName;
     Ref<engine::CharacterController> m_CController;
     bool FrienlyFire = false;
     bool SendInfo = false;

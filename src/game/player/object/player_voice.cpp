@@ -1,7 +1,6 @@
 #include "game/player/object/player_voice.h"
 
-#include "game/match/hud/player_ui_bank.h"
-#include "game/match/hud/ui_references.h"
+#include "game/player/hud/player_ui_bank.h"
 
 void kx_PlayerVoice::Describe(engine::Type<kx_PlayerVoice>& type) {
     type.Field("PushButton", &kx_PlayerVoice::PushButton);
@@ -9,9 +8,9 @@ void kx_PlayerVoice::Describe(engine::Type<kx_PlayerVoice>& type) {
 
 void kx_PlayerVoice::OnCreate() {
     kx_MonoBehaviour::OnCreate();
-    const auto hud = kx_UIReferences::Instance();
-    if (!hud || !isRoomReady() || online::Network::OfflineMode()) return;
-    RecorderIcon = hud->PlayerUI()->SpeakerIcon;
+    const auto bank = kx_PlayerUIBank::Instance();
+    if (!bank || !isRoomReady() || online::Network::OfflineMode()) return;
+    RecorderIcon = bank->SpeakerIcon;
     if (RecorderIcon) RecorderIcon->SetActive(false);
 }
 

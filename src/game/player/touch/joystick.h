@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer_handlers.h"
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/prelude.h"
 
 /// The movement stick: the finger that comes down on its back image drags the knob, and the knob's offset is the

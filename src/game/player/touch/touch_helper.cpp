@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "game/ground/events/event_handler.h"
 #include "game/lobby/chat/chat_room.h"
-#include "game/match/hud/ui_references.h"
+#include "game/player/hud/menu_state.h"
 #include "game/player/input/input.h"
 #include "game/player/object/player_references.h"
 
@@ -64,8 +64,8 @@ void kx_TouchHelper::Show(bool show) {
 }
 
 void kx_TouchHelper::OnLocalSpawn() {
-    const auto hud = kx_UIReferences::Instance();
-    if (hud && hud->isMenuActive()) return;
+    const auto menu = kx_MenuState::Instance();
+    if (menu && menu->isPaused()) return;
     Show(true);
     isAim = false;
     FireDown = false;

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/ground/events/event_handler.h"
-#include "game/match/hud/ui_references.h"
+#include "game/player/hud/menu_state.h"
 #include "game/player/touch/touch_helper.h"
 
 REGISTER_COMPONENT(kx_TouchPad);
@@ -38,8 +38,8 @@ Vector2 kx_TouchPad::GetInput(float sensitivity) const {
 }
 
 void kx_TouchPad::OnUpdate() {
-    const auto hud = kx_UIReferences::Instance();
-    if (hud && hud->isMenuActive()) return Clear();
+    const auto menu = kx_MenuState::Instance();
+    if (menu && menu->isPaused()) return Clear();
     m_TouchID = kx_TouchHelper::GetUsableTouch();
     if (m_TouchID < 0) return Clear();
     for (const engine::Touch& touch : engine::Input::Touches()) {

@@ -6,8 +6,8 @@
 #include "game/ground/events/event_handler.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/markers/crosshair.h"
-#include "game/match/menu/room_menu.h"
+#include "game/player/hud/crosshair.h"
+#include "game/player/hud/menu_state.h"
 #include "game/player/movement/first_person_controller.h"
 #include "game/player/object/player_network.h"
 #include "game/player/object/player_references.h"
@@ -89,7 +89,7 @@ void kx_Gun::Setup(bool initial) {
     DefaultPos = Self().LocalPosition();
 
     WeaponCamera = PlayerCamera->Self().Child(0).GetComponent<engine::Camera>();
-    defaultZoom_ = static_cast<float>(kx_RoomMenu::Instance()->WeaponCameraFov());
+    defaultZoom_ = static_cast<float>(kx_MenuState::Instance()->WeaponCameraFov());
     WeaponCamera->fieldOfView = defaultZoom_;
 
     if (!initial) {
@@ -172,7 +172,7 @@ void kx_Gun::ShowHeldAmmo(bool show) {
 }
 
 void kx_Gun::OnUpdate() {
-    const Ref<kx_RoomMenu> menu = kx_RoomMenu::Instance();
+    const Ref<kx_MenuState> menu = kx_MenuState::Instance();
     if (!menu->isCursorLocked) {
         defaultZoom_ = static_cast<float>(menu->WeaponCameraFov());
         WeaponCamera->fieldOfView = PlayerCamera->fieldOfView = defaultZoom_;

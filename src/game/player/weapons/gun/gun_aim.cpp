@@ -1,7 +1,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "game/ground/settings/game_data.h"
-#include "game/match/markers/crosshair.h"
+#include "game/player/hud/crosshair.h"
 #include "game/player/movement/first_person_controller.h"
 #include "game/player/object/player_references.h"
 #include "game/player/weapons/gun/gun.h"

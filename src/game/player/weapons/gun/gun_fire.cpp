@@ -4,7 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "game/ground/events/event_handler.h"
 #include "game/match/manager/game_manager.h"
-#include "game/match/markers/crosshair.h"
+#include "game/player/hud/crosshair.h"
 #include "game/player/object/player_network.h"
 #include "game/player/object/player_references.h"
 #include "game/player/weapons/animation/weapon_animation.h"

@@ -2,9 +2,8 @@
 #include "engine/ui/text.h"
 #include "game/ground/localization/game_texts.h"
 #include "game/ground/settings/game_data.h"
-#include "game/match/hud/player_ui_bank.h"
-#include "game/match/hud/ui_references.h"
-#include "game/match/markers/crosshair.h"
+#include "game/player/hud/crosshair.h"
+#include "game/player/hud/player_ui_bank.h"
 #include "game/player/input/input.h"
 #include "game/player/touch/auto_weapon_fire.h"
 #include "game/player/touch/touch_helper.h"
@@ -163,6 +162,6 @@ void kx_Gun::ChangeTypeFire() {
 }
 
 void kx_Gun::SetFireTypeName() {
-    const Ref<kx_UIReferences> hud = kx_UIReferences::Instance();
-    if (hud && hud->PlayerUI()->FireTypeText) hud->PlayerUI()->FireTypeText->text = FireTypeName(Info().Type);
+    const Ref<kx_PlayerUIBank> bank = kx_PlayerUIBank::Instance();
+    if (bank && bank->FireTypeText) bank->FireTypeText->text = FireTypeName(Info().Type);
 }

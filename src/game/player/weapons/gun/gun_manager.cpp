@@ -5,12 +5,11 @@
 #include "game/ground/events/event_handler.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/hud/player_ui_bank.h"
-#include "game/match/hud/ui_references.h"
 #include "game/match/manager/game_manager.h"
 #include "game/match/manager/match_time_manager.h"
-#include "game/match/markers/crosshair.h"
-#include "game/match/menu/room_menu.h"
+#include "game/player/hud/crosshair.h"
+#include "game/player/hud/menu_state.h"
+#include "game/player/hud/player_ui_bank.h"
 #include "game/player/items/gun_pick_up_manager.h"
 #include "game/player/loadouts/class_manager.h"
 #include "game/player/object/player_network.h"
@@ -58,7 +57,7 @@ void kx_GunManager::OnCreate() {
 
 void kx_GunManager::SetUpLoadout() {
     const AssetRef<kx_ClassManager> classes = kx_ClassManager::Instance();
-    kx_RoomMenu::PlayerClass = classes->m_Class;
+    kx_MenuState::PlayerClass = classes->m_Class;
     if (const auto* rule = kx_UtilityHelper::GetCustomValueFor(PropertiesKeys::EditorGameSettings::PlayerLoadout)) {
         classes->m_Class = kx_ClassManager::ClassOfId(rule->DefaultInt).value_or(classes->m_Class);
     }
@@ -106,7 +105,7 @@ void kx_GunManager::OnDisable() {
 }
 
 void kx_GunManager::OnUpdate() {
-    if (kx_RoomMenu::Instance()->isCursorLocked) InputControl();
+    if (kx_MenuState::Instance()->isCursorLocked) InputControl();
     CurrentGun = InHand();
 }
 
@@ -174,8 +173,8 @@ void kx_GunManager::PlaySound(int id) {
 }
 
 Ref<kx_WeaponLoadoutUI> kx_GunManager::LoadoutStrip() {
-    const Ref<kx_UIReferences> hud = kx_UIReferences::Instance();
-    return hud ? hud->PlayerUI()->LoadoutUI : nullptr;
+    const Ref<kx_PlayerUIBank> bank = kx_PlayerUIBank::Instance();
+    return bank ? bank->LoadoutUI : nullptr;
 }
 
 REGISTER_COMPONENT(kx_GunManager);

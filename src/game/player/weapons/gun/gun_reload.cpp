@@ -1,6 +1,6 @@
 #include "engine/audio/audio_source.h"
-#include "game/match/hud/player_ui_bank.h"
-#include "game/match/hud/ui_references.h"
+#include "game/ground/events/event_handler.h"
+#include "game/player/hud/player_ui_bank.h"
 #include "game/player/weapons/animation/weapon_animation.h"
 #include "game/player/weapons/gun/gun.h"
 #include "game/player/weapons/gun/gun_manager.h"
@@ -11,7 +11,7 @@ constexpr float ShellSoundGap = 0.025f;
 constexpr float HeadSettleSeconds = 0.65f;
 
 void Notify(const std::string& text) {
-    if (const auto hud = kx_UIReferences::Instance()) hud->AddLeftNotifier(text);
+    kx_EventHandler::OnNotice(text);
 }
 
 }  // namespace
@@ -147,5 +147,5 @@ int kx_Gun::ReservePerMagazine() const {
 void kx_Gun::UpdateUI() {
     // The HUD shows the weapon in hand, also while a holstered one is refilled.
     if (!Self().ActiveInHierarchy()) return;
-    if (const auto hud = kx_UIReferences::Instance()) hud->PlayerUI()->UpdateWeaponState(*this);
+    if (const auto bank = kx_PlayerUIBank::Instance()) bank->UpdateWeaponState(*this);
 }

@@ -1,6 +1,6 @@
 #include "game/player/weapons/motion/weapon_bob.h"
 
-#include "game/match/menu/room_menu.h"
+#include "game/player/hud/menu_state.h"
 #include "game/player/movement/first_person_controller.h"
 
 namespace {
@@ -72,7 +72,7 @@ void kx_WeaponBob::OnUpdate() {
     if (state != PlayerState::Jumping && state != PlayerState::InVehicle) {
         const bool moving = state == PlayerState::Running || motor_->VelocityMagnitude > LeastMovingSpeed;
         gait_ =
-            moving && kx_RoomMenu::Instance()->isCursorLocked ? MovingGait(state == PlayerState::Running) : IdleGait();
+            moving && kx_MenuState::Instance()->isCursorLocked ? MovingGait(state == PlayerState::Running) : IdleGait();
     }
 
     // The cycle advances with the physics steps and is shown between them, or the weapon would judder.

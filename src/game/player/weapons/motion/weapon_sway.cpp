@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/ground/events/event_handler.h"
-#include "game/match/menu/room_menu.h"
+#include "game/player/hud/menu_state.h"
 #include "game/player/input/input.h"
 #include "game/player/movement/first_person_controller.h"
 #include "game/player/touch/touch_pad.h"
@@ -22,7 +22,7 @@ constexpr float LeastFallSpeed = 1.5f;
 constexpr float NominalFrameRate = 60.0f;
 
 bool IsPlaying() {
-    return kx_RoomMenu::Instance()->isCursorLocked;
+    return kx_MenuState::Instance()->isCursorLocked;
 }
 
 }  // namespace

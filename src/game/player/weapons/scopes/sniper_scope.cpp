@@ -5,8 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/match/hud/player_ui_bank.h"
-#include "game/match/hud/ui_references.h"
+#include "game/player/hud/player_ui_bank.h"
 #include "game/player/weapons/gun/gun.h"
 #include "game/player/weapons/projectiles/impacts.h"
 
@@ -28,8 +27,8 @@ void kx_SniperScope::Describe(engine::Type<kx_SniperScope>& type) {
 void kx_SniperScope::OnCreate() {
     kx_MonoBehaviour::OnCreate();
     gun_ = GetComponent<kx_Gun>();
-    const Ref<kx_UIReferences> hud = kx_UIReferences::Instance();
-    image_ = hud ? hud->PlayerUI()->SniperScope : nullptr;
+    const Ref<kx_PlayerUIBank> bank = kx_PlayerUIBank::Instance();
+    image_ = bank ? bank->SniperScope : nullptr;
     if (!image_) return;
     group_ = image_->GetComponent<engine::CanvasGroup>();
     distanceText_ = image_->GetComponentInChildren<engine::Text>(engine::Inactive::Include);

@@ -1,4 +1,4 @@
-#include "game/match/hud/player_ui_bank.h"
+#include "game/player/hud/player_ui_bank.h"
 
 #include "engine/ui/widgets.h"
 #include "game/player/weapons/gun/gun.h"
@@ -32,6 +32,10 @@ void kx_PlayerUIBank::Describe(engine::Type<kx_PlayerUIBank>& type) {
         .Field("ReviveNoticeUI", &kx_PlayerUIBank::ReviveNoticeUI, engine::Required)
         .Field("ReviveNoticeText", &kx_PlayerUIBank::ReviveNoticeText, engine::Required)
         .Field("AmmoTextColorGradient", &kx_PlayerUIBank::AmmoTextColorGradient);
+}
+
+Ref<kx_PlayerUIBank> kx_PlayerUIBank::Instance() {
+    return engine::Singleton<kx_PlayerUIBank>(engine::Inactive::Include);
 }
 
 void kx_PlayerUIBank::UpdateWeaponState(const kx_Gun& gun) {

@@ -1,10 +1,10 @@
-#include "game/match/markers/crosshair.h"
+#include "game/player/hud/crosshair.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/widgets.h"
 #include "game/ground/events/event_handler.h"
 #include "game/ground/settings/game_data.h"
-#include "game/match/markers/crosshair_info.h"
+#include "game/player/hud/crosshair_info.h"
 
 namespace {
 

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 #include "game/prelude.h"
 
 class kx_Gun;
 class kx_WeaponLoadoutUI;
 
-/// The widgets that show the local player's own state. His components write to them.
+/// The widgets that show the local player's own state. His components write to them; the match screen that holds it
+/// shows and hides the whole panel.
 class kx_PlayerUIBank : public engine::Component {
 public:
     static void Describe(engine::Type<kx_PlayerUIBank>& type);
+    /// The match screen's, also while its panel is hidden; none outside a match.
+    static Ref<kx_PlayerUIBank> Instance();
 
     /// Shows the weapon's ammunition.
     void UpdateWeaponState(const kx_Gun& gun);

@@ -1,4 +1,4 @@
-#include "game/match/markers/crosshair_info.h"
+#include "game/player/hud/crosshair_info.h"
 
 #include "engine/ui/graphic.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ground/update/mono_behaviour.h"
-#include "game/match/hud/widgets_fwd.h"
+#include "game/ground/widgets_fwd.h"
 
 class kx_UCrosshairInfo;
 
