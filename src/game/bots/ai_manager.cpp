@@ -8,7 +8,6 @@
 #include "game/ground/localization/game_texts.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_callbacks.h"
-#include "game/match/manager/game_manager.h"
 
 using online::Network;
 
@@ -34,7 +33,7 @@ Ref<kx_AIMananger> kx_AIMananger::Instance() {
 }
 
 void kx_AIMananger::OnCreate() {
-    GameManager = kx_GameManager::Instance();
+    GameManager = kx_MatchServices::Instance();
     BotsNames.assign(kx_GameTexts::RandomNames.begin(), kx_GameTexts::RandomNames.end());
     if (!isConnected()) return;
     botsActive_ = Network::CurrentRoom().Properties().Get(RoomKeys::WithBots, false);
@@ -88,8 +87,8 @@ void kx_AIMananger::FirstSpawn() {
         for (int left = EmptySlotsCount(team); left > 0; --left) SpawnBot(nullptr, team);
     };
     if (isOneTeamMode()) return fill(Team::All);
-    if (!GameManager->DeltaSpawnPoint.empty()) fill(Team::Team1);
-    if (!GameManager->ReconSpawnPoint.empty()) fill(Team::Team2);
+    if (GameManager->HasTeamSpawnPoints(Team::Team1)) fill(Team::Team1);
+    if (GameManager->HasTeamSpawnPoints(Team::Team2)) fill(Team::Team2);
 }
 
 // Where the bot's agent will put it, so that the others see it there from its first frame.

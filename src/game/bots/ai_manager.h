@@ -1,14 +1,15 @@
 #pragma once
 
 #include "game/bots/bot_records.h"
+#include "game/ground/services/kill_credit.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/update/realtime_helper.h"
 
 class kx_AIShooterAgent;
-class kx_GameManager;
 
 /// Fills the free places of a room with bots, hands places over between bots and players, respawns dead bots and keeps
 /// their scores. The master decides; every other client mirrors the places and records.
-class kx_AIMananger : public kx_RealtimeHelper, public online::Callbacks {
+class kx_AIMananger : public kx_RealtimeHelper, public online::Callbacks, public kx_BotRecords {
 public:
     using BotsStats = ::BotsStats;
     using PlayersSlots = ::PlayersSlots;
@@ -53,7 +54,8 @@ public:
     // Records.
     /// Null when no bot of that name has one.
     BotsStats* FindRecord(std::string_view name);
-    void SetBotKill(const std::string& killer);
+    /// A head shot adds its bonus to the score.
+    void SetBotKill(const std::string& killer, bool headShot = false) override;
     void SetBotDeath(const std::string& killed);
     void DeleteBot(std::string name);
     void UpdateBotView(const kx_AIShooterAgent& bot, int viewID);
@@ -76,7 +78,7 @@ public:
     /// The living bots; only the master keeps this list.
     List<Ref<kx_AIShooterAgent>> AllBots;
     List<BotsStats> BotsStatistics;
-    Ref<kx_GameManager> GameManager;
+    Ref<kx_MatchServices> GameManager;
     /// Free-for-all has only the first list.
     List<PlayersSlots> Team1PlayersSlots, Team2PlayersSlots;
     /// The names not yet given.
@@ -106,7 +108,7 @@ private:
     void SendTables(const online::Player& player);
     void Report(Command command, const std::string& text, int value = 0);
     void ApplySlotCommand(Command command, const std::string& text, int index);
-    void CountKill(BotsStats& record);
+    void CountKill(BotsStats& record, bool headShot);
     void RemoveRecord(const std::string& name);
 
     void AllocateViewId();

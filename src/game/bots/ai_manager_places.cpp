@@ -6,8 +6,7 @@
 #include "game/ground/events/event_handler.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
-#include "game/match/kill_feed/kill_feed.h"
-#include "game/match/manager/game_manager.h"
+#include "game/ground/services/kill_lines.h"
 
 using online::Network;
 
@@ -126,7 +125,7 @@ void kx_AIMananger::SendTables(const online::Player& player) {
 }
 
 void kx_AIMananger::OnPlayerLeft(online::Player player) {
-    if (!BotsActive() || GameManager->GameFinish || GetGameMode() == GameMode::ZM) return;
+    if (!BotsActive() || GameManager->RoundFinished() || GetGameMode() == GameMode::ZM) return;
     // Both lists: between two rounds he holds a place but has no team.
     for (const Team team : {Team::Team1, Team::Team2}) GivePlaceToBot(player.NickName(), team);
 }
@@ -140,9 +139,9 @@ void kx_AIMananger::GivePlaceToBot(std::string nickName, Team team) {
     const Ref<kx_AIShooterAgent> bot = SpawnBot(nullptr, isOneTeamMode() ? Team::All : team);
     if (!bot) return;
     ReportBotSlot(*bot);
-    kx_KillFeed::Instance()->SendMessageEvent(engine::Format("{0} {1} {2}", engine::EscapeRichText(bot->AIName),
-                                                             kx_Localization::Instance()->GetText("joined"),
-                                                             kx_Extensions::GetTeamName(bot->AITeam)));
+    kx_KillLines::Instance()->SendMessageEvent(engine::Format("{0} {1} {2}", engine::EscapeRichText(bot->AIName),
+                                                              kx_Localization::Instance()->GetText("joined"),
+                                                              kx_Extensions::GetTeamName(bot->AITeam)));
     Log::Info("<color=orange>Bot {} has replaced the player {}.</color>", bot->AIName, nickName);
 }
 
@@ -168,22 +167,26 @@ BotsStats* kx_AIMananger::FindRecord(std::string_view name) {
     return BotsStatistics.Find([&](const BotsStats& record) { return record.Name == name; });
 }
 
-void kx_AIMananger::SetBotKill(const std::string& killer) {
+void kx_AIMananger::SetBotKill(const std::string& killer, bool headShot) {
     BotsStats* record = FindRecord(killer);
     if (!record) return;
     const Team team = record->Team;
+    // A kill's value says whether it was a head shot.
+    const int value = headShot ? 1 : 0;
     if (Network::IsMasterClient()) {
-        Report(Command::Kill, killer);
-        CountKill(*record);
+        Report(Command::Kill, killer, value);
+        CountKill(*record, headShot);
     } else {
-        View().Call("SyncBotStat", online::Target::MasterClient, killer, 0, static_cast<std::uint8_t>(Command::Kill));
+        View().Call("SyncBotStat", online::Target::MasterClient, killer, value,
+                    static_cast<std::uint8_t>(Command::Kill));
     }
     GameManager->SetPoint(1, GameMode::TDM, team);
 }
 
-void kx_AIMananger::CountKill(BotsStats& record) {
+void kx_AIMananger::CountKill(BotsStats& record, bool headShot) {
+    const auto& rewards = kx_GameData::Instance()->ScoreReward;
     ++record.Kills;
-    record.Score += kx_GameData::Instance()->ScoreReward.ScorePerKill;
+    record.Score += rewards.ScorePerKill + (headShot ? rewards.ScorePerHeadShot : 0);
     // In free-for-all this only looks whether the bot has won, which every client must notice by itself.
     GameManager->SetPoint(1, GameMode::FFA, Team::All);
 }
@@ -229,9 +232,9 @@ void kx_AIMananger::SyncBotStat(std::string botName, int value, std::uint8_t cmd
     }
     BotsStats* record = FindRecord(botName);
     if (!record) return;
-    if (!info.senderWasMaster) Report(Command::Kill, botName);
+    if (!info.senderWasMaster) Report(Command::Kill, botName, value);
     if (command == Command::Kill) {
-        CountKill(*record);
+        CountKill(*record, value != 0);
     } else if (command == Command::Death) {
         ++record->Deaths;
     } else if (command == Command::Remove) {
@@ -284,7 +287,7 @@ void kx_AIMananger::SyncAllBotsStats(std::string stats, int cmd) {
         BotsStatistics = BotTexts::ReadRecords(stats);
         for (const BotsStats& record : BotsStatistics) {
             if (GameManager->GetKRTAPlayer(record.Name)) continue;
-            const KRTAPlayerPtr actor = GameManager->OthersActorsInScene.emplace_back(std::make_shared<KRTAPlayer>());
+            const KRTAPlayerPtr actor = GameManager->OtherActors().emplace_back(std::make_shared<KRTAPlayer>());
             actor->Name = record.Name;
             actor->Team = record.Team;
             actor->isRealPlayer = false;

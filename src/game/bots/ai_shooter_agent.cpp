@@ -14,8 +14,6 @@
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_callbacks.h"
 #include "game/ground/tags.h"
-#include "game/match/manager/game_manager.h"
-#include "game/match/manager/match_time_manager.h"
 #include "game/player/hud/name_plate.h"
 
 using engine::Distance;
@@ -78,7 +76,7 @@ void kx_AIShooterAgent::OnCreate() {
     DrawName = GetComponent<kx_NamePlate>();
     CoverManager = engine::Singleton<kx_AICovertPointManager>();
     AIManager = kx_AIMananger::Instance();
-    TimeManager = kx_MatchTimeManager::Instance();
+    TimeManager = kx_MatchClock::Instance();
     correctPlayerPos_ = finalPosition_ = Self().Position();
     correctPlayerRot_ = Self().Rotation();
 
@@ -153,7 +151,7 @@ void kx_AIShooterAgent::OnNetworkPlayerConnected(online::Player player) {
 
 void kx_AIShooterAgent::Init() {
     inControl_ = true;
-    isGameStarted_ = TimeManager->TimeState == RoomTimeState::Started;
+    isGameStarted_ = TimeManager->ClockState() == RoomTimeState::Started;
     Agent->SetEnabled(true);
     Agent->Warp(Self().Position());
     AIWeapon->ChooseWeapon();
@@ -162,8 +160,8 @@ void kx_AIShooterAgent::Init() {
 }
 
 void kx_AIShooterAgent::OnMatchStart() {
-    isGameStarted_ = kx_GameManager::Instance()->GameMatchState != MatchState::Waiting &&
-                     TimeManager->TimeState == RoomTimeState::Started;
+    isGameStarted_ = kx_MatchServices::Instance()->MatchPhase() != MatchState::Waiting &&
+                     TimeManager->ClockState() == RoomTimeState::Started;
 }
 
 bool kx_AIShooterAgent::isTeamMate() const {
@@ -171,11 +169,11 @@ bool kx_AIShooterAgent::isTeamMate() const {
 }
 
 void kx_AIShooterAgent::CheckNamePlate() {
-    const auto game = kx_GameManager::Instance();
+    const auto game = kx_MatchServices::Instance();
     DrawName->SetName(AIName);
     // Unlike a player, a bot lives on into the next round.
-    DrawName->SetFinished(game && game->GameFinish);
-    DrawName->Show(game && game->LocalPlayer && !death && isTeamMate());
+    DrawName->SetFinished(game && game->RoundFinished());
+    DrawName->Show(game && game->LocalPlayerObject() && !death && isTeamMate());
 }
 
 void kx_AIShooterAgent::OnUpdate() {
@@ -187,7 +185,7 @@ void kx_AIShooterAgent::OnUpdate() {
         return;
     }
     vel = Agent->Velocity();
-    if (TimeManager->isFinish) {
+    if (TimeManager->ClockFinished()) {
         Agent->isStopped = true;
         return;
     }
@@ -198,7 +196,7 @@ void kx_AIShooterAgent::OnUpdate() {
 }
 
 void kx_AIShooterAgent::OnSlowUpdate() {
-    if (death || !Network::InRoom() || !TimeManager || TimeManager->isFinish) return;
+    if (death || !Network::InRoom() || !TimeManager || TimeManager->ClockFinished()) return;
     if (inControl_ && isGameStarted_) {
         Agent->isStopped = false;
         if (m_Target) {
@@ -280,7 +278,7 @@ List<Ref<Object>> kx_AIShooterAgent::AllPlayers() const {
     for (const online::Player& player : Network::PlayerList()) {
         const Team team = kx_Extensions::GetPlayerTeam(player);
         if (IsTeamMode() && (team == Team::None || team == AITeam)) continue;
-        if (const KRTAPlayerPtr actor = kx_GameManager::Instance()->FindActor(player.NickName())) {
+        if (const KRTAPlayerPtr actor = kx_MatchServices::Instance()->FindActor(player.NickName())) {
             candidates.Add(actor->Actor);
         }
     }

@@ -2,6 +2,9 @@
 
 #include "game/bots/bot_records.h"
 #include "game/ground/records/krta_player.h"
+#include "game/ground/records/team_member.h"
+#include "game/ground/services/match_services.h"
+#include "game/ground/tags.h"
 #include "game/ground/update/mono_behaviour.h"
 
 namespace engine {
@@ -16,7 +19,6 @@ class kx_AICovertPointManager;
 class kx_AIMananger;
 class kx_AIShooterHealth;
 class kx_AIShooterWeapon;
-class kx_MatchTimeManager;
 class kx_NamePlate;
 
 NAMED_ENUM(AIAgentState, Idle, Patroling, Following, Covering, Looking, Searching);
@@ -25,10 +27,10 @@ NAMED_ENUM(AIAgentCoverArea, ToPoint, ToTarget, ToRandomPoint);
 
 /// The brain of one bot. On the master it picks a target, walks, takes cover and tells the weapon when to fire; every
 /// other copy follows the master's state stream. The object's origin is the middle of the body, as a player's is.
-class kx_AIShooterAgent : public kx_MonoBehaviour, public online::StateObserver {
+class kx_AIShooterAgent : public kx_MonoBehaviour, public online::StateObserver, public IKRTATeamMember {
 public:
     /// The tag of a dead bot's root.
-    static constexpr const char* DeadTag = "Dead";
+    static constexpr const char* DeadTag = Tags::DeadBot;
 
     static void Describe(engine::Type<kx_AIShooterAgent>& type);
     /// Whether the object belongs to an actor that is there and not dead.
@@ -105,7 +107,9 @@ public:
     Ref<kx_NamePlate> DrawName;
     Ref<kx_AICovertPointManager> CoverManager;
     Ref<kx_AIMananger> AIManager;
-    Ref<kx_MatchTimeManager> TimeManager;
+    Ref<kx_MatchClock> TimeManager;
+
+    Team FightsFor() const override { return AITeam; }
 
 private:
     enum class Decision {

@@ -8,10 +8,11 @@
 #include "game/ground/events/event_handler.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/records/damage_data.h"
+#include "game/ground/services/kill_credit.h"
+#include "game/ground/services/kill_lines.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/utility/object_pooling.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/kill_feed/kill_feed.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/hud/crosshair.h"
 #include "game/player/hud/temp_icon.h"
 
@@ -36,13 +37,13 @@ Team LocalTeam() {
 /// The id that shows this weapon in the kill feed.
 int KillFeedID(const std::string& weaponName) {
     const int id = kx_GameData::Instance()->GetWeaponID(weaponName);
-    return id >= 0 ? id : kx_KillFeed::Instance()->GetCustomGunID(engine::Replace(weaponName, IconPrefix, ""));
+    return id >= 0 ? id : kx_KillLines::Instance()->GetCustomGunID(engine::Replace(weaponName, IconPrefix, ""));
 }
 
 std::string WeaponNameOf(int gunID) {
-    const auto feed = kx_KillFeed::Instance();
-    const bool isCustom = feed && gunID < 0 && gunID > -feed->customIcons.Count();
-    return isCustom ? IconPrefix + feed->customIcons[-gunID].Name : kx_GameData::Instance()->GetWeapon(gunID).Name;
+    const auto lines = kx_KillLines::Instance();
+    const std::string* custom = lines ? lines->CustomIconName(gunID) : nullptr;
+    return custom ? IconPrefix + *custom : kx_GameData::Instance()->GetWeapon(gunID).Name;
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void kx_AIShooterHealth::DoZombieDamage(const DamageData& e) {
 void kx_AIShooterHealth::DoRepetingDamage(int damage, int each, const DamageData& info) {
     CancelRepetingDamage();
     InvokeRepeating(BurnCall, 0.0f, static_cast<float>(std::max(each, 1)), [this, damage, from = info.Direction] {
-        DoDamage(damage, "[Burn]", from, kx_GameManager::LocalPlayerViewID, false, LocalTeam());
+        DoDamage(damage, "[Burn]", from, kx_MatchServices::LocalPlayerViewID, false, LocalTeam());
     });
 }
 
@@ -112,7 +113,7 @@ void kx_AIShooterHealth::RpcDoDamage(int damage, std::string weaponName, Vector3
 
     if (Network::IsMasterClient()) Agent->OnGetHit(direction);
     const auto crosshair = kx_UCrosshair::Instance();
-    if (crosshair && viewID == kx_GameManager::LocalPlayerViewID) crosshair->OnHit();
+    if (crosshair && viewID == kx_MatchServices::LocalPlayerViewID) crosshair->OnHit();
 
     if (Health <= 0) return Die(viewID, fromBot, ishead, weaponName, direction);
     TurnOnAttacker(viewID);
@@ -120,7 +121,7 @@ void kx_AIShooterHealth::RpcDoDamage(int damage, std::string weaponName, Vector3
 }
 
 void kx_AIShooterHealth::TurnOnAttacker(int viewID) {
-    const Ref<Object> attacker = kx_GameManager::Instance()->FindActor(viewID);
+    const Ref<Object> attacker = kx_MatchServices::Instance()->FindActor(viewID);
     if (!kx_AIShooterAgent::IsLiving(attacker) || attacker == &Self()) return;
     const float distance = engine::Distance(Self().Position(), attacker->Position());
     if (Agent->m_Target && Agent->TargetDistance() - distance <= RevengeGain) return;
@@ -132,7 +133,7 @@ void kx_AIShooterHealth::Die(int viewID, bool fromBot, bool ishead, const std::s
                              const Vector3& direction) {
     Agent->OnDeath();
     CancelRepetingDamage();
-    if (!fromBot && viewID == kx_GameManager::LocalPlayerViewID) ScoreForLocalPlayer(ishead, weaponName);
+    if (!fromBot && viewID == kx_MatchServices::LocalPlayerViewID) ScoreForLocalPlayer(ishead, weaponName);
     if (fromBot && Network::IsMasterClient()) ScoreForBot(viewID, ishead, weaponName);
 
     kx_EventHandler::DispatchRemotePlayerDeath(Agent->BuildPlayer(false));
@@ -147,18 +148,12 @@ void kx_AIShooterHealth::Die(int viewID, bool fromBot, bool ishead, const std::s
 }
 
 void kx_AIShooterHealth::ScoreForLocalPlayer(bool ishead, const std::string& weaponName) {
-    const auto game = kx_GameManager::Instance();
-    const auto& rewards = kx_GameData::Instance()->ScoreReward;
-    kx_KillFeed::Instance()->SendKillMessageEvent(LocalName(), Agent->AIName, KillFeedID(weaponName), LocalTeam(),
-                                                  ishead);
-    kx_Extensions::PostKill(Network::LocalPlayer(), 1);
-    if (ishead) ++game->Headshots;
-    kx_Extensions::PostScore(Network::LocalPlayer(), rewards.ScorePerKill + (ishead ? rewards.ScorePerHeadShot : 0));
-    kx_EventHandler::FireLocalKillEvent({.Killer = LocalName(),
-                                         .Killed = Agent->AIName,
-                                         .KillMethod = engine::Replace(weaponName, IconPrefix, ""),
-                                         .byHeadShot = ishead});
-    game->SetPoint(1, GameMode::TDM, LocalTeam());
+    CreditKill({.Killer = LocalName(),
+                .KillerTeam = LocalTeam(),
+                .Killed = Agent->AIName,
+                .FeedGunID = KillFeedID(weaponName),
+                .KillMethod = engine::Replace(weaponName, IconPrefix, ""),
+                .HeadShot = ishead});
 }
 
 void kx_AIShooterHealth::ScoreForBot(int viewID, bool ishead, const std::string& weaponName) {
@@ -166,10 +161,14 @@ void kx_AIShooterHealth::ScoreForBot(int viewID, bool ishead, const std::string&
     const Ref<kx_AIShooterAgent> killer = attacker ? attacker->GetComponent<kx_AIShooterAgent>() : nullptr;
     if (!killer) return Log::Info("Bot can't be found");
     if (killer == Agent) return;
-    Agent->AIManager->SetBotKill(killer->AIName);
-    if (const int weaponID = KillFeedID(weaponName); weaponID != ZombieWeaponID) {
-        kx_KillFeed::Instance()->SendKillMessageEvent(killer->AIName, Agent->AIName, weaponID, killer->AITeam, ishead);
-    }
+    const int weaponID = KillFeedID(weaponName);
+    // A zombie's bite posts no line.
+    CreditKill({.Killer = killer->AIName,
+                .KillerTeam = killer->AITeam,
+                .ByBot = true,
+                .Killed = Agent->AIName,
+                .FeedGunID = weaponID != ZombieWeaponID ? std::optional(weaponID) : std::nullopt,
+                .HeadShot = ishead});
     killer->KillTheTarget();
 }
 

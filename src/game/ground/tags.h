@@ -6,4 +6,6 @@ inline constexpr const char* LocalPlayer = "Player";
 inline constexpr const char* RemotePlayer = "Remote";
 inline constexpr const char* Bot = "AI";
 inline constexpr const char* BodyPart = "BodyPart";
+/// On a bot's body once it has died.
+inline constexpr const char* DeadBot = "Dead";
 }  // namespace Tags

@@ -163,6 +163,30 @@ TEST_F(Bots, AHeadshotKillIsScoredAndTheBotReturnsUnderItsName) {
     EXPECT_EQ(Manager().FindRecord(name)->ViewID, Named(name)->View().ViewId()) << "a late joiner finds it";
 }
 
+TEST_F(Bots, ABotsKillIsCreditedAsThePlayersIsHeadShotsIncluded) {
+    Play();
+    HitBox(*BotOf(Team::Team2), true).ReceiveDamage(Shot(200));
+    Step(3);
+    const int playersHeadShotKill = LocalScore();
+    ASSERT_GT(playersHeadShotKill, 0);
+
+    const Ref<kx_AIShooterAgent> killer = BotOf(Team::Team1);
+    const BotsStats& record = *Manager().FindRecord(killer->AIName);
+    const auto killWith = [&](bool head) {
+        const Ref<kx_AIShooterAgent> victim = BotOf(Team::Team2);
+        const int score = record.Score, kills = record.Kills;
+        victim->AIHealth->DoDamage(200, "Rifle", {}, killer->View().ViewId(), true, Team::Team1, head, 0);
+        Step(3);
+        EXPECT_TRUE(victim->isDeath());
+        EXPECT_EQ(record.Kills, kills + 1);
+        EXPECT_EQ(LastKillLine().KillerText->text, killer->AIName);
+        EXPECT_EQ(LastKillLine().KillTypeImage->Self().ActiveSelf(), head) << "the line shows the head shot";
+        return record.Score - score;
+    };
+    EXPECT_EQ(killWith(true), playersHeadShotKill);
+    EXPECT_EQ(killWith(false), kx_GameData::Instance()->ScoreReward.ScorePerKill);
+}
+
 TEST_F(Bots, ABotKilledByItsOwnGrenadeNeitherAimsAtItselfNorScores) {
     Play(GameMode::FFA);
     const Ref<kx_AIShooterAgent> bot = Living()[0];

@@ -4,7 +4,21 @@
 #include "game/accounts/session/data_base.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/property_keys.h"
+#include "game/ground/services/account_services.h"
 #include "online/realtime/network.h"
+
+namespace {
+
+/// The account's level for the folders below the accounts.
+class LevelAnswers final : public kx_AccountServices {
+public:
+    LevelAnswers() { Install(*this); }
+    int LocalLevelID() const override { return kx_LevelManager::Instance()->GetLevelID(); }
+};
+
+const LevelAnswers Answers;
+
+}  // namespace
 
 REGISTER_ASSET(kx_LevelManager);
 

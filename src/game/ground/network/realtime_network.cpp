@@ -1,7 +1,6 @@
 #include "game/ground/network/realtime_network.h"
 
 #include "engine/platform/preferences.h"
-#include "game/match/kill_feed/kill_feed.h"
 
 using online::Network;
 
@@ -51,10 +50,6 @@ void kx_RealtimeNetwork::OnEvent(const online::Event& event) {
     const auto* content = event.content.Peek<wire::Table>();
     if (!content) return;
 
-    if (event.code == EventCodes::KillFeed) {
-        if (const auto killFeed = kx_KillFeed::Instance()) killFeed->OnMessageReceive(*content);
-        return;
-    }
     currentMessage_ = event;
     for (const Registration& registration : List<Registration>(callbackList_)) {
         if (registration.Code == event.code) registration.Callback(*content);

@@ -3,8 +3,8 @@
 #include "game/ground/network/property_keys.h"
 #include "game/ground/update/realtime_helper.h"
 
-/// The bus of custom events, one for the whole run. It handles kicks and kill-feed lines itself and hands other codes
-/// to whoever registered for them.
+/// The bus of custom events, one for the whole run. It handles kicks itself and hands other codes to whoever
+/// registered for them.
 class kx_RealtimeNetwork : public kx_RealtimeHelper, public online::Callbacks {
 public:
     /// The preference that is set to 1 when the player was kicked.

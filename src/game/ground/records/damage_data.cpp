@@ -1,6 +1,6 @@
 #include "game/ground/records/damage_data.h"
 
-#include "game/match/manager/game_manager.h"
+#include "game/ground/services/match_services.h"
 
 namespace {
 constexpr float LeastSquaredDirection = 9.99999944e-11f;
@@ -13,7 +13,7 @@ DamageData::DamageData(const wire::Table& data)
       Direction(data.Get("dr", Vector3(0.0f))),
       GunID(data.Require<int>("gi")),
       ActorViewID(data.Require<int>("vi")) {
-    if (const auto manager = kx_GameManager::Instance()) KRTAActor = manager->FindKRTAActor(ActorViewID);
+    if (const auto match = kx_MatchServices::Instance()) KRTAActor = match->FindKRTAActor(ActorViewID);
 }
 
 wire::Table DamageData::GetAsHashtable() const {

@@ -4,7 +4,6 @@
 
 #include "engine/platform/cursor.h"
 #include "game/ground/network/extensions.h"
-#include "game/player/input/game_input.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ void kx_UtilityHelper::LockCursor(bool lock) {
 }
 
 bool kx_UtilityHelper::isMobile() {
-    return !kx_GameInput::HasGamePad();
+    return !(GamePadLayout && GamePadLayout());
 }
 
 float kx_UtilityHelper::ClampAngle(float angle, float min, float max) {

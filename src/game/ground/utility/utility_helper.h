@@ -17,6 +17,8 @@ public:
 
     /// While set, LockCursor does nothing.
     static inline bool BlockCursorForUser = false;
+    /// Whether a gamepad's binding layout is active. The input installs it when the program starts.
+    static inline bool (*GamePadLayout)() = nullptr;
     static constexpr Vector3 m_VectorForward = engine::Axis::Forward;
 
     static void LoadLevel(std::string_view scene);

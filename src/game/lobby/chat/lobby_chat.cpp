@@ -5,7 +5,7 @@
 #include "engine/ui/widgets.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
-#include "game/lobby/chat/chat_lines.h"
+#include "game/match/chat/chat_lines.h"
 #include "online/realtime/network.h"
 
 using online::Network;

@@ -2,7 +2,7 @@
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/property_keys.h"
 #include "game/ground/update/realtime_helper.h"
-#include "game/lobby/chat/chat_lines.h"
+#include "game/match/chat/chat_lines.h"
 
 using online::Network;
 

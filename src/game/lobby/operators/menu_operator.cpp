@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/lobby/operators/player_selector_data.h"
+#include "game/match/operators/player_selector_data.h"
 #include "game/player/body/body_part_manager.h"
 
 namespace KRTA::PlayerSelector {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/widgets.h"
-#include "game/lobby/operators/player_selector_data.h"
+#include "game/match/operators/player_selector_data.h"
 
 namespace KRTA::PlayerSelector {
 

@@ -13,9 +13,9 @@
 #include "game/ground/network/realtime_network.h"
 #include "game/ground/settings/option_keys.h"
 #include "game/lobby/menu/lobby_field.h"
-#include "game/lobby/operators/player_selector_data.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/plain/room_info.h"
+#include "game/match/operators/player_selector_data.h"
 #include "game/player/loadouts/class_manager.h"
 #include "online/accounts/keystile_data_base.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ground/settings/gun_info.h"
-#include "game/lobby/operators/player_selector_data.h"
+#include "game/match/operators/player_selector_data.h"
 #include "game/player/customizer/customizer_data.h"
 
 namespace KRTA::Shop {

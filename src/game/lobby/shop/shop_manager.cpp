@@ -3,7 +3,7 @@
 #include "game/accounts/session/data_base.h"
 #include "game/ground/settings/game_data.h"
 #include "game/lobby/menu/lobby_ui_field.h"
-#include "game/lobby/operators/operator_stats.h"
+#include "game/match/operators/operator_stats.h"
 
 namespace KRTA::Shop {
 namespace {

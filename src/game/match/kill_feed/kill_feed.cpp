@@ -48,11 +48,13 @@ void kx_KillFeed::OnCreate() {
 }
 
 void kx_KillFeed::OnEnable() {
+    kx_RealtimeNetwork::Ensure()->AddCallback(EventCodes::KillFeed, this, &kx_KillFeed::OnMessageReceive);
     kx_EventHandler::onLocalKill.Add(this, &kx_KillFeed::NewLocalKill);
     kx_RealtimeCallbacks::PlayerLeftRoom.Add(this, &kx_KillFeed::OnPlayerLeft);
 }
 
 void kx_KillFeed::OnDisable() {
+    if (const auto bus = kx_RealtimeNetwork::Instance()) bus->RemoveCallback(this, &kx_KillFeed::OnMessageReceive);
     kx_EventHandler::onLocalKill.RemoveAll(this);
     kx_RealtimeCallbacks::PlayerLeftRoom.RemoveAll(this);
 }
@@ -151,6 +153,12 @@ AssetRef<engine::Sprite> kx_KillFeed::GetCustomIcon(std::string_view keyName) co
     if (const CustomIcons* icon = GetCustomIconByIndex(GetCustomIconIndex(keyName))) return icon->Icon;
     Log::Warning("Custom icon {} has not been register in the custom icons list", keyName);
     return {};
+}
+
+const std::string* kx_KillFeed::CustomIconName(int gunID) const {
+    // Entry 0 is the placeholder that no negative id names.
+    if (gunID >= 0 || gunID <= -customIcons.Count()) return nullptr;
+    return &customIcons[-gunID].Name;
 }
 
 int kx_KillFeed::GetCustomGunID(std::string_view keyName) const {

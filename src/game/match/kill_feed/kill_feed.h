@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/ground/records/kill_info.h"
+#include "game/ground/services/kill_lines.h"
 #include "game/ground/update/realtime_helper.h"
 #include "game/ground/widgets_fwd.h"
 #include "game/match/kill_feed/kill_feed_entry.h"
 
 /// Posts lines to everybody's kill feed, hands the received ones to the HUD, and queues the local player's kill
 /// pop-ups.
-class kx_KillFeed : public kx_RealtimeHelper {
+class kx_KillFeed : public kx_RealtimeHelper, public kx_KillLines {
 public:
     /// The picture for kills by something that is not in the weapon table.
     struct CustomIcons {
@@ -21,12 +22,12 @@ public:
     static Ref<kx_KillFeed> Instance();
 
     void SendKillMessageEvent(const std::string& killer, const std::string& killed, int gunID, Team killerTeam,
-                              bool byHeadshot);
+                              bool byHeadshot) override;
     /// The first text shows in the team's colour.
     void SendTeamHighlightMessage(const std::string& teamHighlightMessage, const std::string& normalMessage,
-                                  Team playerTeam);
+                                  Team playerTeam) override;
     /// The message is rich text and may hold a localization tag.
-    void SendMessageEvent(const std::string& message, bool localOnly = false);
+    void SendMessageEvent(const std::string& message, bool localOnly = false) override;
     void SendMessageOverNetwork(const wire::Table& data);
     void OnMessageReceive(const wire::Table& data);
 
@@ -41,7 +42,8 @@ public:
     const CustomIcons* GetCustomIconByIndex(int index) const;
     AssetRef<engine::Sprite> GetCustomIcon(std::string_view keyName) const;
     /// The id to post for a kill with that custom icon; for an unknown name, one that shows no icon.
-    int GetCustomGunID(std::string_view keyName) const;
+    int GetCustomGunID(std::string_view keyName) const override;
+    const std::string* CustomIconName(int gunID) const override;
 
     LocalKillDisplay m_LocalKillDisplay = LocalKillDisplay::Individual;
     float IndividualShowTime = 3.0f;

@@ -7,8 +7,9 @@
 #include "game/ground/network/realtime_callbacks.h"
 #include "game/ground/network/realtime_network.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/lobby/chat/chat_lines.h"
-#include "game/lobby/chat/chat_room.h"
+#include "game/match/chat/chat_lines.h"
+#include "game/match/chat/chat_room.h"
+#include "game/match/manager/room_settings.h"
 #include "game/match/menu/room_camera.h"
 #include "game/match/spawning/spawn_point.h"
 #include "game/player/hud/crosshair.h"
@@ -152,16 +153,13 @@ bool kx_GameManager::isLocalPlayerWinner() const {
     return GameModeLogic && GameModeLogic->isLocalPlayerWinner();
 }
 
+std::optional<GameMode> kx_GameManager::RulesMode() const {
+    const auto room = kx_RoomSettings::Instance();
+    return room ? std::optional(room->currentGameMode) : std::nullopt;
+}
+
 float kx_GameManager::PlayedTime() const {
     return Time::Now() - StartPlayTime;
-}
-
-bool kx_GameManager::isLocalAlive() {
-    return Instance()->LocalActor->isAlive;
-}
-
-void kx_GameManager::SetLocalAlive(bool alive) {
-    Instance()->LocalActor->isAlive = alive;
 }
 
 Ref<Object> kx_GameManager::m_RoomCamera() {

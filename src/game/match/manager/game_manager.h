@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ground/records/krta_player.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/update/realtime_helper.h"
 #include "game/match/manager/game_mode.h"
 
@@ -15,7 +16,7 @@ class kx_SpawnPoint;
 class kx_SpawnPointEditor;
 
 /// The controller of a running match: its phase, its game mode, the local player's spawns and the list of actors.
-class kx_GameManager : public kx_RealtimeHelper, public online::Callbacks {
+class kx_GameManager : public kx_RealtimeHelper, public online::Callbacks, public kx_MatchServices {
 public:
     using SpawnPointList = List<Ref<Object>>;
 
@@ -30,19 +31,17 @@ public:
     /// Makes `logic` the match's controller if the room plays that mode.
     bool IsGameMode(GameMode mode, Ref<IGameMode> logic);
     void OnGameTimeFinish(bool gameOver);
-    void OnLocalPlayerKill();
+    void OnLocalPlayerKill() override;
     /// Counts only if the room plays that mode.
-    void SetPoint(int points, GameMode mode, Team team);
+    void SetPoint(int points, GameMode mode, Team team) override;
     void SetPointFromLocalPlayer(int points, GameMode mode);
     bool isLocalPlayerWinner() const;
     /// Seconds since the first spawn.
     float PlayedTime() const;
-    static bool isLocalAlive();
-    static void SetLocalAlive(bool alive);
     static Ref<Object> m_RoomCamera();
 
     /// Spawns the local player anew. False when that is not possible now.
-    bool SpawnPlayer(Team team);
+    bool SpawnPlayer(Team team) override;
     /// Spawns the settings' template for the team; false when the map has no spawn point.
     bool SpawnPlayerModel(Team playerTeam);
     /// Spawns that operator for the team; nothing outside a room.
@@ -59,28 +58,27 @@ public:
     /// by any other point; false, with an error in the log, when the map has none.
     bool GetSpawn(const SpawnPointList& list, Vector3& position, Quaternion& rotation, bool all);
     /// Visits every free-for-all point before it repeats one.
-    Ref<Object> GetAnSpawnPoint();
-    Ref<Object> GetAnTeamSpawnPoint(Team team, bool sequencial = false);
+    Ref<Object> GetAnSpawnPoint() override;
+    Ref<Object> GetAnTeamSpawnPoint(Team team, bool sequencial = false) override;
     void RegisterSpawnPoint(kx_SpawnPoint& point);
     void RegisterEditorSpawnPoint(kx_SpawnPointEditor& point);
 
     void OnRemoteActorChange(const std::string& actorName, KRTAPlayerPtr playerData, bool spawning);
-    Ref<Object> FindActor(int viewId) const;
-    Ref<Object> FindActor(const online::Player& player) const;
+    Ref<Object> FindActor(int viewId) const override;
+    Ref<Object> FindActor(const online::Player& player) const override;
     /// By the name of a living actor's object.
-    KRTAPlayerPtr FindActor(std::string_view actorName) const;
-    KRTAPlayerPtr FindKRTAActor(int viewId) const;
+    KRTAPlayerPtr FindActor(std::string_view actorName) const override;
+    KRTAPlayerPtr FindKRTAActor(int viewId) const override;
     /// By the record's name, also of the dead.
-    KRTAPlayerPtr GetKRTAPlayer(std::string_view nickName) const;
+    KRTAPlayerPtr GetKRTAPlayer(std::string_view nickName) const override;
     List<KRTAPlayerPtr> GetNonTeamMatePlayers(bool includeBots = true) const;
 
     /// The camera that renders the scene.
-    Ref<engine::Camera> CameraRendered() const;
+    Ref<engine::Camera> CameraRendered() const override;
     /// Ignored while a camera of at least that depth is rendering.
     void SetCameraRendered(Ref<engine::Camera> camera);
 
-    static inline int LocalPlayerViewID = -1;
-    static inline int SuicideCount = 0;
+    // LocalPlayerViewID, SuicideCount, isLocalAlive and SetLocalAlive come from kx_MatchServices.
     /// The local player has joined a team in this scene.
     static inline bool Joined = false;
 
@@ -109,6 +107,17 @@ public:
     int WaitingPlayersAmount = 1;
     float StartPlayTime = 0.0f;
     Event<> onAllPlayersRequiredIn;
+
+    // What the folders below the match ask of it.
+    MatchState MatchPhase() const override { return GameMatchState; }
+    bool RoundFinished() const override { return GameFinish; }
+    bool EnteredPlay() const override { return EnterInGamePlay; }
+    std::optional<GameMode> RulesMode() const override;
+    void CountHeadshot() override { ++Headshots; }
+    Ref<Object> LocalPlayerObject() const override { return LocalPlayer; }
+    KRTAPlayerPtr LocalRecord() const override { return LocalActor; }
+    List<KRTAPlayerPtr>& OtherActors() override { return OthersActorsInScene; }
+    bool HasTeamSpawnPoints(Team team) const override;
 
 private:
     void OnCreate() override;

@@ -35,6 +35,11 @@ kx_GameManager::SpawnPointList kx_GameManager::EverySpawnPoint() const {
     return points;
 }
 
+bool kx_GameManager::HasTeamSpawnPoints(Team team) const {
+    if (team == Team::Team1) return !DeltaSpawnPoint.empty();
+    return team == Team::Team2 && !ReconSpawnPoint.empty();
+}
+
 const kx_GameManager::SpawnPointList& kx_GameManager::SpawnPointsOf(Team team) {
     if (team != Team::Team1 && team != Team::Team2) return AllSpawnPoints;
     SpawnPointList& own = team == Team::Team1 ? DeltaSpawnPoint : ReconSpawnPoint;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ground/network/property_keys.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/update/mono_behaviour.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ class Text;
 
 /// The match clock: the start countdown, the round's time, and the end of a round. The master writes the clock's start
 /// into the room and every client counts from there.
-class kx_MatchTimeManager : public kx_MonoBehaviour {
+class kx_MatchTimeManager : public kx_MonoBehaviour, public kx_MatchClock {
 public:
     static constexpr const char* StartTimeKey = RoomKeys::StartTime;
 
@@ -42,6 +43,9 @@ public:
     void StartNewRoundAndKeepData();
     /// Whether the scene has run long enough for an expired clock to be believed.
     bool GetTimeServed() const;
+
+    RoomTimeState ClockState() const override { return TimeState; }
+    bool ClockFinished() const override { return isFinish; }
 
     RoundStyle roundStyle = RoundStyle::Rounds;
     RoomTimeState TimeState = RoomTimeState::None;

@@ -9,7 +9,6 @@
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_callbacks.h"
-#include "game/ground/settings/krta.h"
 #include "game/ground/settings/option_keys.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/match/hud/ui_references.h"
@@ -21,6 +20,7 @@
 #include "game/player/input/input.h"
 #include "game/player/input/input_ui.h"
 #include "game/player/loadouts/class_manager.h"
+#include "game/player/object/krta.h"
 #include "game/player/touch/touch_helper.h"
 
 using engine::Input;

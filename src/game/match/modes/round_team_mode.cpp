@@ -35,6 +35,7 @@ bool RoundTeamMode::SetUp(GameMode mode, const Ref<Object>& content) {
         return false;
     }
     manager->onAllPlayersRequiredIn.Add(this, &RoundTeamMode::StartRound);
+    kx_KillCam::OnLocalKillCamera.Add(this, &RoundTeamMode::OnLocalDeath);
     kx_RoomMenu::Instance()->onWaitUntilRoundFinish.Add(this, &RoundTeamMode::SetSpectatorCamera);
     kx_RealtimeCallbacks::MasterClientSwitched.Add(this, &RoundTeamMode::OnMasterClientSwitched);
 
@@ -62,6 +63,7 @@ void RoundTeamMode::TearDown() {
     if (const auto menu = kx_RoomMenu::Instance())
         menu->onWaitUntilRoundFinish.Remove(this, &RoundTeamMode::SetSpectatorCamera);
     kx_RealtimeCallbacks::MasterClientSwitched.RemoveAll(this);
+    kx_KillCam::OnLocalKillCamera.Remove(this, &RoundTeamMode::OnLocalDeath);
 }
 
 void RoundTeamMode::FillAlivePlayers() {

@@ -4,9 +4,8 @@
 #include "engine/physics/physics.h"
 #include "game/ground/events/event_handler.h"
 #include "game/ground/network/extensions.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/tags.h"
-#include "game/match/manager/game_manager.h"
-#include "game/match/manager/room_settings.h"
 #include "game/player/body/player_animations.h"
 #include "game/player/body/ragdoll.h"
 #include "game/player/health/player_health_manager.h"
@@ -24,8 +23,9 @@ constexpr float HeadMultiplier = 10.0f;
 constexpr float FadeDelay = 1.0f;
 
 bool SpawnsAfterTheRound() {
-    const auto room = kx_RoomSettings::Instance();
-    const auto* mode = room ? kx_Extensions::GetGameModeInfo(room->currentGameMode) : nullptr;
+    const auto match = kx_MatchServices::Instance();
+    const std::optional<GameMode> rules = match ? match->RulesMode() : std::nullopt;
+    const auto* mode = rules ? kx_Extensions::GetGameModeInfo(*rules) : nullptr;
     return mode && mode->onPlayerDie == kx_GameData::OnPlayerDie::SpawnAfterRoundFinish;
 }
 
@@ -127,7 +127,7 @@ Routine kx_BodyPartManager::RespawnCountdown() {
     if (!(menu && menu->isFinish)) kx_EventHandler::OnRespawnFade(FadeDelay);
     co_await engine::Seconds(third);
 
-    const auto game = kx_GameManager::Instance();
+    const auto game = kx_MatchServices::Instance();
     if (game && game->SpawnPlayer(kx_Extensions::GetPlayerTeam(online::Network::LocalPlayer()))) {
         OnLocalSpawn();
     } else {
@@ -150,7 +150,7 @@ void kx_BodyPartManager::DisableLocalRagdoll() {
 }
 
 void kx_BodyPartManager::IgnorePlayerCollider() {
-    const Ref<Object> local = FindPlayerRoot(kx_GameManager::LocalPlayerViewID);
+    const Ref<Object> local = FindPlayerRoot(kx_MatchServices::LocalPlayerViewID);
     const Ref<Collider> capsule = local ? local->GetComponent<Collider>() : nullptr;
     if (!capsule) return;
     for (const BodyHitBox& box : HitBoxs) {

@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
-#include "game/match/manager/game_manager.h"
+#include "game/ground/services/match_services.h"
 #include "game/player/hud/player_ui_bank.h"
 
 namespace {
@@ -49,7 +49,7 @@ void kx_DamageIndicator::OnUpdate() {
     if (alpha <= 0.0f) return;
     alpha -= Time::Delta();
 
-    const auto camera = kx_GameManager::Instance()->CameraRendered();
+    const auto camera = kx_MatchServices::Instance()->CameraRendered();
     const Vector3 ahead = Level((camera ? camera->Self() : Self()).Forward());
     const Vector3 toAttacker = Level(attackDirection - target->Position());
     const float side = engine::Cross(ahead, toAttacker).y > 0.0f ? QuarterTurn : -QuarterTurn;

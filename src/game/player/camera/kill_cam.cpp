@@ -2,9 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/settings/game_data.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/input/game_input.h"
 
 namespace {
@@ -50,7 +50,7 @@ void kx_KillCam::SetTarget(online::Player view, DamageCause cause, const std::st
     if (secureTarget) target = secureTarget;
     const bool byBot = cause == DamageCause::Bot;
     if (!byBot && view.NickName() == LocalName()) return;
-    if (const auto found = byBot ? engine::FindObject(killer) : kx_GameManager::Instance()->FindActor(view)) {
+    if (const auto found = byBot ? engine::FindObject(killer) : kx_MatchServices::Instance()->FindActor(view)) {
         SpectPlayer(found);
     }
 }
@@ -63,7 +63,7 @@ void kx_KillCam::SpectPlayer(Ref<Object> player) {
 }
 
 void kx_KillCam::ChangeTarget(bool next) {
-    const auto& actors = kx_GameManager::Instance()->OthersActorsInScene;
+    const auto& actors = kx_MatchServices::Instance()->OtherActors();
     if (actors.empty()) return;
     CurrentTarget = (CurrentTarget + (next ? 1 : actors.Count() - 1)) % actors.Count();
     target = actors[CurrentTarget]->Actor;

@@ -9,6 +9,10 @@ class kx_KillCam : public kx_MonoBehaviour {
 public:
     static void Describe(engine::Type<kx_KillCam>& type);
 
+    /// Raised with the camera that opens on the local player's death, for the modes that let the dead watch a team
+    /// mate.
+    static inline Event<Ref<kx_KillCam>> OnLocalKillCamera;
+
     Ref<Object> target;
     float distance = 10.0f;
     float distanceMax = 15.0f;

@@ -4,7 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
-#include "game/accounts/services/level_manager.h"
+#include "game/ground/services/account_services.h"
 #include "game/ground/settings/game_data.h"
 #include "game/player/input/input.h"
 
@@ -73,7 +73,8 @@ void kx_CustomizerManager::OnStart() {
 }
 
 void kx_CustomizerManager::BuildWeaponList() {
-    const int level = kx_LevelManager::Instance()->GetLevelID();
+    const kx_AccountServices* account = kx_AccountServices::Instance();
+    const int level = account ? account->LocalLevelID() : 0;
     const bool byLevel = kx_GameData::Instance()->LockWeaponsByLevel;
     for (const Ref<kx_Customizer>& weapon : AllCustom) {
         if (!weapon) continue;

@@ -1,7 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/ground/events/event_handler.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/settings/game_data.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/body/player_animations.h"
 #include "game/player/camera/damage_indicator.h"
 #include "game/player/health/player_health_manager.h"
@@ -51,7 +51,7 @@ void kx_PlayerHealthManager::GetFallDamage(int damage) {
 }
 
 void kx_PlayerHealthManager::Suicide() {
-    if (!isMine() || !kx_GameManager::isLocalAlive()) return;
+    if (!isMine() || !kx_MatchServices::isLocalAlive()) return;
     protectTime = 0;
     GetDamage(HitOf(SuicideDamage, LocalName(), DamageCause::Player, Self().Position(), 0));
 }
@@ -72,7 +72,7 @@ void kx_PlayerHealthManager::Bleed() {
 }
 
 bool kx_PlayerHealthManager::AcceptsDamageNow() const {
-    return !dead && !isProtectionEnable() && kx_GameManager::Instance()->GameMatchState != MatchState::Waiting;
+    return !dead && !isProtectionEnable() && kx_MatchServices::Instance()->MatchPhase() != MatchState::Waiting;
 }
 
 void kx_PlayerHealthManager::SendDamage(const DamageData& hit) {

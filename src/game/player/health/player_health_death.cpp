@@ -1,13 +1,11 @@
 #include "engine/physics/character_controller.h"
-#include "game/bots/ai_manager.h"
 #include "game/ground/events/event_handler.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
+#include "game/ground/services/kill_credit.h"
+#include "game/ground/services/kill_lines.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/utility/object_pooling.h"
-#include "game/match/kill_feed/kill_feed.h"
-#include "game/match/manager/game_manager.h"
-#include "game/match/modes/demolition.h"
-#include "game/match/modes/elimination.h"
 #include "game/player/body/body_part_manager.h"
 #include "game/player/camera/kill_cam.h"
 #include "game/player/health/player_health_manager.h"
@@ -41,11 +39,12 @@ void kx_PlayerHealthManager::Die(const Death& death) {
     dead = true;
     CancelInvoke();
     if (isMine()) {
-        kx_GameManager::SetLocalAlive(false);
+        kx_MatchServices::SetLocalAlive(false);
         kx_EventHandler::PlayerLocalDeathEvent();
     }
     player_->characterController->SetEnabled(false);
-    if (const KRTAPlayerPtr record = kx_GameManager::Instance()->GetKRTAPlayer(Self().Name())) record->isAlive = false;
+    if (const KRTAPlayerPtr record = kx_MatchServices::Instance()->GetKRTAPlayer(Self().Name()))
+        record->isAlive = false;
 
     FallAsRagdoll(death);
     for (Object* child : List<Object*>(Self().Children())) child->SetActive(false);
@@ -69,7 +68,7 @@ void kx_PlayerHealthManager::DieAsOwner(const Death& death) {
     kx_EventHandler::OnSpawnProtection(0);
     OpenKillCamera(death);
 
-    const auto killFeed = kx_KillFeed::Instance();
+    const auto killFeed = kx_KillLines::Instance();
     if (death.killer == LocalName()) {
         const int text = death.cause == DamageCause::FallDamage ? FatalFallText : SuicideText;
         killFeed->SendTeamHighlightMessage(LocalName(), kx_Localization::Instance()->GetText(text), LocalTeam());
@@ -79,10 +78,13 @@ void kx_PlayerHealthManager::DieAsOwner(const Death& death) {
         player_->gunManager->ThrwoCurrent(true, (guns ? *guns : Self()).Position() + Self().Forward());
     }
     if (death.cause == DamageCause::Bot) {
-        const KRTAPlayerPtr bot = kx_GameManager::Instance()->GetKRTAPlayer(death.killer);
-        const Team botTeam = bot ? bot->Team : kx_Extensions::OppsositeTeam(LocalTeam());
-        killFeed->SendKillMessageEvent(death.killer, Self().Name(), death.weaponID, botTeam, death.isHeadShot);
-        if (const auto bots = kx_AIMananger::Instance()) bots->SetBotKill(death.killer);
+        const KRTAPlayerPtr bot = kx_MatchServices::Instance()->GetKRTAPlayer(death.killer);
+        CreditKill({.Killer = death.killer,
+                    .KillerTeam = bot ? bot->Team : kx_Extensions::OppsositeTeam(LocalTeam()),
+                    .ByBot = true,
+                    .Killed = Self().Name(),
+                    .FeedGunID = death.weaponID,
+                    .HeadShot = death.isHeadShot});
     }
 }
 
@@ -96,11 +98,7 @@ void kx_PlayerHealthManager::OpenKillCamera(const Death& death) {
     }
     kx_EventHandler::OnKillCamView(true, death.killer, death.weaponID, death.sender.NickName());
     BodyManager->KillCameraCache = camera;
-    // The modes without respawn let the dead watch a team mate.
-    if (const auto elimination = kx_Elimination::Instance(); elimination && elimination->IsPlayed())
-        elimination->OnLocalDeath(killCam);
-    if (const auto demolition = kx_Demolition::Instance(); demolition && demolition->IsPlayed())
-        demolition->OnLocalDeath(killCam);
+    kx_KillCam::OnLocalKillCamera(killCam);
 }
 
 void kx_PlayerHealthManager::DieAsCopy(const Death& death) {
@@ -116,18 +114,10 @@ void kx_PlayerHealthManager::DieAsCopy(const Death& death) {
 }
 
 void kx_PlayerHealthManager::AddKill(const Death& death) {
-    const auto manager = kx_GameManager::Instance();
-    const auto& rewards = kx_GameData::Instance()->ScoreReward;
-    const std::string& victim = Self().Name();
-
-    kx_KillFeed::Instance()->SendKillMessageEvent(LocalName(), victim, death.weaponID, LocalTeam(), death.isHeadShot);
-    kx_Extensions::PostKill(Network::LocalPlayer(), 1);
-    if (death.isHeadShot) ++manager->Headshots;
-    kx_EventHandler::FireLocalKillEvent({.Killer = death.killer,
-                                         .Killed = victim,
-                                         .KillMethod = KillMethod(death.cause, death.weaponID),
-                                         .byHeadShot = death.isHeadShot});
-    kx_Extensions::PostScore(Network::LocalPlayer(),
-                             rewards.ScorePerKill + (death.isHeadShot ? rewards.ScorePerHeadShot : 0));
-    manager->OnLocalPlayerKill();
+    CreditKill({.Killer = death.killer,
+                .KillerTeam = LocalTeam(),
+                .Killed = Self().Name(),
+                .FeedGunID = death.weaponID,
+                .KillMethod = KillMethod(death.cause, death.weaponID),
+                .HeadShot = death.isHeadShot});
 }

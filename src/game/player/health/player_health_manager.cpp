@@ -4,9 +4,9 @@
 #include "engine/ui/widgets.h"
 #include "game/ground/events/event_handler.h"
 #include "game/ground/network/realtime_callbacks.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/settings/game_data.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/body/body_part_manager.h"
 #include "game/player/camera/damage_indicator.h"
 #include "game/player/camera/shaker_present.h"
@@ -84,7 +84,7 @@ void kx_PlayerHealthManager::ApplyLevelRules() {
 void kx_PlayerHealthManager::OnEnable() {
     kx_MonoBehaviour::OnEnable();
     if (!isMine()) return;
-    kx_GameManager::LocalPlayerViewID = View().ViewId();
+    kx_MatchServices::LocalPlayerViewID = View().ViewId();
     kx_EventHandler::onPickUpItem.Add(this, &kx_PlayerHealthManager::OnPickUp);
     kx_EventHandler::OnRoundEnd.Add(this, &kx_PlayerHealthManager::OnRoundEnd);
     kx_EventHandler::OnDamage.Add(this, &kx_PlayerHealthManager::GetDamage);
@@ -103,7 +103,7 @@ void kx_PlayerHealthManager::OnDisable() {
 void kx_PlayerHealthManager::OnStart() {
     if (!isConnected()) return;
     if (isMine()) {
-        kx_GameManager::SetLocalAlive(true);
+        kx_MatchServices::SetLocalAlive(true);
         const auto bank = kx_PlayerUIBank::Instance();
         HealthBar = bank->HealthBar;
         HealthText = bank->HealthText;

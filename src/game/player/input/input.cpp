@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/input/mouse_capture.h"
 #include "game/ground/settings/properties_keys.h"
+#include "game/ground/utility/utility_helper.h"
 #include "game/player/input/input_data.h"
 #include "game/player/input/input_ui.h"
 #include "game/player/input/key_labels.h"
@@ -26,6 +27,9 @@ void UseLayout(InputType type) {
     kx_InputData::Instance()->SetLayout(type);
     kx_InputData::Instance()->Initialize();
 }
+
+// The folders below the soldier ask the layout through the helper.
+[[maybe_unused]] const bool GamePadLayoutInstalled = (kx_UtilityHelper::GamePadLayout = &kx_Input::isGamePad, true);
 
 }  // namespace
 

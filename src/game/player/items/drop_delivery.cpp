@@ -8,9 +8,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/ui/text.h"
 #include "game/ground/events/event_handler.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/settings/game_data.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/weapons/projectiles/explosion_damage.h"
 
 namespace {
@@ -112,7 +112,7 @@ void kx_DropDelivery::Unpack() {
         const Ref<Object> effect = engine::Instantiate(DeliveryEffect, position, Quaternion());
         if (const auto explosion = effect->GetComponent<kx_ExplosionDamage>()) {
             explosion->isNetwork = !calledHere_;
-            explosion->ActorViewID = kx_GameManager::LocalPlayerViewID;
+            explosion->ActorViewID = kx_MatchServices::LocalPlayerViewID;
             explosion->WeaponID = kx_GameData::Instance()->GetWeaponID("Grenade");
         }
     }

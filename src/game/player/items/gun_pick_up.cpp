@@ -2,10 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "game/ground/events/event_handler.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/settings/game_data.h"
 #include "game/ground/tags.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/camera/camera_ray.h"
 #include "game/player/input/game_input.h"
 #include "game/player/items/gun_pick_up_manager.h"
@@ -64,7 +64,7 @@ void kx_GunPickUp::OnDisable() {
 void kx_GunPickUp::OnTriggerStay(engine::Collider& other) {
     if (!manager_ || !PickupOnCollide || !other.Self().HasTag(Tags::LocalPlayer)) return;
     if (into_ && (manager_->LastTrigger || m_DetectMode == DetectMode::Raycast)) return;
-    if (!kx_GameManager::isLocalAlive() || kx_GameManager::Instance()->GameMatchState == MatchState::Waiting) return;
+    if (!kx_MatchServices::isLocalAlive() || kx_MatchServices::Instance()->MatchPhase() == MatchState::Waiting) return;
     if (const auto player = other.GetComponent<kx_PlayerReferences>()) Enter(player);
 }
 
@@ -97,7 +97,7 @@ void kx_GunPickUp::Leave() {
 void kx_GunPickUp::OnUpdate() {
     if (!into_) return;
     // A trigger is not told of a player who dies in it or is removed.
-    if (!localPlayerIn_ || !kx_GameManager::isLocalAlive()) return Leave();
+    if (!localPlayerIn_ || !kx_MatchServices::isLocalAlive()) return Leave();
     if (IsOffered() && kx_GameInput::Interact()) Pickup();
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/physics/rigidbody.h"
 #include "game/ground/events/event_handler.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/settings/game_data.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/object/player_references.h"
 #include "game/player/weapons/gun/gun_pick_up_data.h"
 
@@ -29,7 +29,7 @@ void kx_GunPickUpManager::TrownGun(int id, const Vector3& position, const kx_Gun
                                    bool AutoDestroy) {
     const std::string prefix = LocalName() + std::to_string(engine::Random().Range(0, NameNumbers));
     View().Call("TrowGunRPC", online::Target::All, id, position, prefix,
-                List<int>{info.Clips, info.Bullets, kx_GameManager::LocalPlayerViewID}, AutoDestroy);
+                List<int>{info.Clips, info.Bullets, kx_MatchServices::LocalPlayerViewID}, AutoDestroy);
 }
 
 void kx_GunPickUpManager::TrowGunRPC(int id, Vector3 position, const std::string& prefix, const List<int>& info,

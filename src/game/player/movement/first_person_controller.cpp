@@ -4,9 +4,9 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "game/ground/events/event_handler.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/settings/game_data.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/manager/match_time_manager.h"
 #include "game/player/movement/foot_steps_library.h"
 #include "game/player/object/player_references.h"
 #include "game/player/touch/touch_helper.h"
@@ -77,8 +77,8 @@ void kx_FirstPersonController::OnCreate() {
 
     mouseLook.Init(Self(), *headRoot, player_->gunManager);
     lastJumpTime = Time::Now();
-    const auto timer = kx_MatchTimeManager::Instance();
-    isControlable = !timer || timer->TimeState == RoomTimeState::Started;
+    const auto timer = kx_MatchClock::Instance();
+    isControlable = !timer || timer->ClockState() == RoomTimeState::Started;
 }
 
 void kx_FirstPersonController::OnEnable() {

@@ -4,7 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/match/manager/game_manager.h"
+#include "game/ground/services/match_services.h"
 #include "game/player/body/body_part_manager.h"
 #include "game/player/body/player_animations.h"
 #include "game/player/body/player_ik.h"
@@ -51,8 +51,9 @@ void kx_PlayerReferences::OnCreate() {
 }
 
 Ref<kx_PlayerReferences> kx_PlayerReferences::LocalPlayer() {
-    const auto manager = kx_GameManager::Instance();
-    return manager ? manager->LocalPlayerReferences : nullptr;
+    const auto match = kx_MatchServices::Instance();
+    const Ref<Object> player = match ? match->LocalPlayerObject() : nullptr;
+    return player ? player->GetComponent<kx_PlayerReferences>() : nullptr;
 }
 
 Ref<Object> kx_PlayerReferences::LocalPlayerObjects() const {

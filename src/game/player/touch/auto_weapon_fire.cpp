@@ -2,10 +2,10 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/bots/ai_shooter_agent.h"
 #include "game/ground/events/event_handler.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/property_keys.h"
+#include "game/ground/records/team_member.h"
 #include "game/ground/settings/game_data.h"
 #include "game/ground/tags.h"
 #include "game/ground/utility/utility_helper.h"
@@ -86,8 +86,8 @@ bool kx_AutoWeaponFire::IsEnemy(const Object& hit) const {
         const auto remote = hit.GetComponentInParent<kx_PlayerNetwork>();
         return !remote || remote->RemoteTeam != own;
     }
-    const auto agent = hit.GetComponentInParent<kx_AIShooterAgent>();
-    return !agent || agent->AITeam != own;
+    const auto member = hit.GetComponentInParent<IKRTATeamMember>();
+    return !member || member->FightsFor() != own;
 }
 
 bool kx_AutoWeaponFire::Fire() {
@@ -102,7 +102,7 @@ bool kx_AutoWeaponFire::Fire() {
     }
     const Object& eye = PlayerCamera->Self();
     const auto hit = engine::Physics::Raycast(eye.Position(), eye.Forward(), range, Impacts::SolidLayers());
-    if (hit && hit->object->Root().HasTag(kx_AIShooterAgent::DeadTag)) return false;
+    if (hit && hit->object->Root().HasTag(Tags::DeadBot)) return false;
     if (hit && IsEnemy(*hit->object)) {
         HitSome = true;
         if (waitTime < WaitToFireTime) {

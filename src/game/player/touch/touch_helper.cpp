@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "game/ground/events/event_handler.h"
-#include "game/lobby/chat/chat_room.h"
 #include "game/player/hud/menu_state.h"
 #include "game/player/input/input.h"
 #include "game/player/object/player_references.h"
@@ -13,8 +12,7 @@ using KRTA::Mobile::FPSMobileButton;
 REGISTER_COMPONENT(kx_TouchHelper);
 
 void kx_TouchHelper::Describe(engine::Type<kx_TouchHelper>& type) {
-    type.Field("Chat", &kx_TouchHelper::Chat)
-        .Field("m_Canvas", &kx_TouchHelper::m_Canvas)
+    type.Field("m_Canvas", &kx_TouchHelper::m_Canvas)
         .Field("FireDown", &kx_TouchHelper::FireDown, engine::Transient)
         .Field("isAim", &kx_TouchHelper::isAim, engine::Transient);
     type.Action("OnFirePressed", &kx_TouchHelper::OnFirePressed)
@@ -36,7 +34,6 @@ Ref<kx_TouchHelper> kx_TouchHelper::Instance() {
 
 void kx_TouchHelper::OnCreate() {
     if (!m_Canvas) m_Canvas = GetComponentInParent<engine::Canvas>();
-    if (!Chat) Chat = kx_ChatRoom::Instance();
     kx_EventHandler::onLocalPlayerSpawn.Add(this, &kx_TouchHelper::OnLocalSpawn);
     kx_EventHandler::onLocalPlayerDeath.Add(this, [this] { Show(false); });
     kx_EventHandler::OnRoundEnd.Add(this, [this] { Show(false); });
@@ -127,7 +124,7 @@ void kx_TouchHelper::SetAim() {
 }
 
 void kx_TouchHelper::OnChat() {
-    if (Chat) Chat->SetChat();
+    OnChatOpen();
     OnMobileButton(FPSMobileButton::Chat);
 }
 

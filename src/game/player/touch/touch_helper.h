@@ -5,7 +5,6 @@
 namespace engine {
 class Canvas;
 }
-class kx_ChatRoom;
 
 namespace KRTA::Mobile {
 
@@ -47,10 +46,9 @@ public:
     /// The pitch of `rotation` (w scaled to 1), clamped to `min`..`max` degrees.
     static Quaternion ClampRotationAroundXAxis(Quaternion rotation, float min, float max);
 
-    static inline Event<> OnFireClick, OnReload, OnCrouch, OnJump, OnKit, OnPause, OnScoreboard;
+    static inline Event<> OnFireClick, OnReload, OnCrouch, OnJump, OnKit, OnPause, OnScoreboard, OnChatOpen;
     static inline Event<KRTA::Mobile::FPSMobileButton> onMobileButton;
 
-    Ref<kx_ChatRoom> Chat;
     /// Off while the controls are not in use; by default the nearest canvas above.
     Ref<engine::Canvas> m_Canvas;
     bool FireDown = false;

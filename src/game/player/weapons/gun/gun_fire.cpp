@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/ground/events/event_handler.h"
-#include "game/match/manager/game_manager.h"
+#include "game/ground/services/match_services.h"
 #include "game/player/hud/crosshair.h"
 #include "game/player/object/player_network.h"
 #include "game/player/object/player_references.h"
@@ -137,8 +137,8 @@ const BulletData& kx_Gun::BuildBulletData() {
     data.isNetwork = false;
     data.WeaponID = GunID;
     data.LifeTime = static_cast<float>(Info().Range);
-    data.ActorViewID = kx_GameManager::LocalPlayerViewID;
-    data.KRTAActor = kx_GameManager::Instance()->LocalActor;
+    data.ActorViewID = kx_MatchServices::LocalPlayerViewID;
+    data.KRTAActor = kx_MatchServices::Instance()->LocalRecord();
     return data;
 }
 

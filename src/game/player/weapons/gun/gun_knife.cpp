@@ -1,8 +1,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/ground/network/extensions.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/tags.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/body/body_part.h"
 #include "game/player/hud/crosshair.h"
 #include "game/player/object/player_network.h"
@@ -50,7 +50,8 @@ void kx_Gun::Stab() {
     } else if (hit->object->HasTag(Tags::Bot)) {
         if (const auto target = hit->object->GetComponent<IAIDamageable>()) {
             const Team team = kx_Extensions::GetPlayerTeam(online::Network::LocalPlayer());
-            target->DoDamage(Damage(), Info().Name, Self().Position(), kx_GameManager::LocalPlayerViewID, false, team);
+            target->DoDamage(Damage(), Info().Name, Self().Position(), kx_MatchServices::LocalPlayerViewID, false,
+                             team);
             Impacts::ShowBlood(*hit);
         }
     }

@@ -4,9 +4,8 @@
 #include "engine/audio/audio_source.h"
 #include "game/ground/events/event_handler.h"
 #include "game/ground/network/extensions.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/manager/game_manager.h"
-#include "game/match/manager/match_time_manager.h"
 #include "game/player/hud/crosshair.h"
 #include "game/player/hud/menu_state.h"
 #include "game/player/hud/player_ui_bank.h"
@@ -46,8 +45,8 @@ void kx_GunManager::OnCreate() {
     source_ = GetComponent<engine::AudioSource>();
     sync_ = GetComponentInParent<kx_PlayerNetwork>();
     if (!HeadAnimator) HeadAnimator = GetComponentInParent<engine::Animator>();
-    const Ref<kx_MatchTimeManager> timer = kx_MatchTimeManager::Instance();
-    isGameStarted = timer && timer->TimeState == RoomTimeState::Started;
+    const Ref<kx_MatchClock> timer = kx_MatchClock::Instance();
+    isGameStarted = timer && timer->ClockState() == RoomTimeState::Started;
     onThrowGun.Add([](const ThrownGun& gun) {
         const Ref<kx_GunPickUpManager> pickUps = kx_GunPickUpManager::Instance();
         if (pickUps) pickUps->TrownGun(gun.id, gun.position, {gun.clips, gun.bullets}, gun.autoDestroy);
@@ -88,8 +87,8 @@ void kx_GunManager::OnStart() {
     if (const auto strip = LoadoutStrip()) strip->SetInitLoadout(PlayerEquip);
     DrawCurrentSlot();
 
-    const Ref<kx_GameManager> match = kx_GameManager::Instance();
-    if (match->GameMatchState == MatchState::Waiting && !match->EnterInGamePlay) BlockAllWeapons();
+    const Ref<kx_MatchServices> match = kx_MatchServices::Instance();
+    if (match->MatchPhase() == MatchState::Waiting && !match->EnteredPlay()) BlockAllWeapons();
 }
 
 void kx_GunManager::OnEnable() {

@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/settings/game_data.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/object/player_network.h"
 #include "game/player/object/player_references.h"
 #include "game/player/weapons/gun/gun.h"
@@ -57,7 +57,7 @@ BulletData kx_NetworkGun::ReplayData() {
     data.Position = Self().Root().Position();
     if (const auto player = GetComponentInParent<kx_PlayerReferences>()) {
         data.ActorViewID = player->ViewID();
-        data.KRTAActor = kx_GameManager::Instance()->FindKRTAActor(data.ActorViewID);
+        data.KRTAActor = kx_MatchServices::Instance()->FindKRTAActor(data.ActorViewID);
     }
     return data;
 }

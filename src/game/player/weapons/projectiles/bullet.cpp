@@ -3,10 +3,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "game/ground/records/damage_data.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/settings/game_data.h"
 #include "game/ground/tags.h"
 #include "game/ground/utility/object_pooling.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/health/player_health_manager.h"
 #include "game/player/object/player_network.h"
 #include "game/player/weapons/projectiles/impacts.h"
@@ -31,7 +31,7 @@ Ref<kx_Bullet> kx_Bullet::Launch(std::string_view pool, const Vector3& position,
 
 void kx_Bullet::SetUp(const BulletData& info) {
     bulletData = info;
-    AISetUp({}, kx_GameManager::LocalPlayerViewID, Team::All);
+    AISetUp({}, kx_MatchServices::LocalPlayerViewID, Team::All);
     hasHit_ = false;
     returnTime_ = Time::Now() + FlightSeconds;
 

@@ -4,8 +4,8 @@
 #include "game/ground/events/event_handler.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/records/damage_data.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/tags.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/camera/shaker_present.h"
 #include "game/player/health/player_health_manager.h"
 #include "game/player/weapons/projectiles/ai_damage.h"
@@ -52,7 +52,7 @@ void kx_ExplosionDamage::AISetUp(int viewID, Team team, const std::string& botNa
     ActorViewID = viewID;
     isFromBot = true;
     AITeam = team;
-    if (const KRTAPlayerPtr bot = kx_GameManager::Instance()->FindKRTAActor(viewID)) thrower_ = bot;
+    if (const KRTAPlayerPtr bot = kx_MatchServices::Instance()->FindKRTAActor(viewID)) thrower_ = bot;
 }
 
 void kx_ExplosionDamage::OnStart() {
@@ -65,7 +65,7 @@ void kx_ExplosionDamage::OnStart() {
 }
 
 void kx_ExplosionDamage::ShakeCamera() {
-    const Ref<Object> player = kx_GameManager::Instance()->LocalPlayer;
+    const Ref<Object> player = kx_MatchServices::Instance()->LocalPlayerObject();
     if (shakerPresent && player && engine::Distance(player->Position(), Self().Position()) <= explosionRadius) {
         kx_EventHandler::DoPlayerCameraShake(shakerPresent, shakerKey, 1.0f);
     }

@@ -3,8 +3,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/utility/object_pooling.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/object/player_network.h"
 #include "game/player/weapons/animation/weapon_animation.h"
 #include "game/player/weapons/gun/gun.h"
@@ -111,7 +111,7 @@ void kx_GrenadeLauncherProjectile::OnCollisionEnter(const engine::Collision& col
     const auto blast = engine::Instantiate(explosionPrefab, point, Quaternion())->GetComponent<kx_ExplosionDamage>();
     bulletData_.Position = Self().Position();
     blast->explosionRadius = ExplosionRadius;
-    blast->SetUp(bulletData_, kx_GameManager::LocalPlayerViewID);
+    blast->SetUp(bulletData_, kx_MatchServices::LocalPlayerViewID);
     Remove();
 }
 

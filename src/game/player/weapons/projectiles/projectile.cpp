@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
-#include "game/match/manager/game_manager.h"
+#include "game/ground/services/match_services.h"
 #include "game/player/items/damage_area.h"
 #include "game/player/weapons/projectiles/explosion_damage.h"
 #include "game/player/weapons/projectiles/impacts.h"
@@ -76,7 +76,7 @@ void kx_Projectile::Explode(const Vector3& position, const Quaternion& rotation)
 
     if (m_Type == ProjectileType::Grenade) {
         const Ref<kx_ExplosionDamage> blast = payload->GetComponent<kx_ExplosionDamage>();
-        blast->SetUp(data_, kx_GameManager::LocalPlayerViewID);
+        blast->SetUp(data_, kx_MatchServices::LocalPlayerViewID);
         if (AIFrom) blast->AISetUp(AIViewID, AITeam, BotName);
     } else if (m_Type == ProjectileType::Molotov) {
         const std::string player = data_.KRTAActor ? data_.KRTAActor->Name : kx_RealtimeHelper::LocalName();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "game/lobby/operators/player_selector_data.h"
+#include "game/match/operators/player_selector_data.h"
 
 namespace engine {
 class Animator;

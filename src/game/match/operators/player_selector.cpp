@@ -1,11 +1,11 @@
-#include "game/lobby/operators/player_selector.h"
+#include "game/match/operators/player_selector.h"
 
 #include "engine/animation/animator.h"
 #include "engine/ui/layout.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/lobby/operators/operator_stats.h"
 #include "game/match/manager/game_manager.h"
 #include "game/match/menu/room_menu.h"
+#include "game/match/operators/operator_stats.h"
 
 namespace KRTA::PlayerSelector {
 

@@ -1,4 +1,4 @@
-#include "game/lobby/chat/chat_lines.h"
+#include "game/match/chat/chat_lines.h"
 
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"

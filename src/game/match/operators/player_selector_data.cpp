@@ -1,4 +1,4 @@
-#include "game/lobby/operators/player_selector_data.h"
+#include "game/match/operators/player_selector_data.h"
 
 #include "engine/platform/preferences.h"
 #include "engine/ui/sprite.h"

@@ -1,15 +1,16 @@
-#include "game/lobby/chat/chat_room.h"
+#include "game/match/chat/chat_room.h"
 
 #include "engine/input/input.h"
 #include "engine/ui/widgets.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/settings/game_data.h"
-#include "game/lobby/chat/chat_lines.h"
+#include "game/match/chat/chat_lines.h"
 #include "game/match/hud/ui_references.h"
 #include "game/player/input/input.h"
 #include "game/player/input/input_ui.h"
 #include "game/player/input/key_labels.h"
+#include "game/player/touch/touch_helper.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void kx_ChatRoom::OnCreate() {
     m_InputField = InputUI->GetComponentInChildren<engine::InputField>(engine::Inactive::Include);
     kx_GameData::Instance()->isChating = false;
     Invoke("HideChat", ShownSeconds, &kx_ChatRoom::HideChat);
+    kx_TouchHelper::OnChatOpen.Add(this, [this] { SetChat(); });
 }
 
 void kx_ChatRoom::OnStart() {
@@ -53,6 +55,7 @@ std::string kx_ChatRoom::OpenChatHint() const {
 
 void kx_ChatRoom::OnDestroy() {
     kx_MonoBehaviour::OnDestroy();
+    kx_TouchHelper::OnChatOpen.RemoveAll(this);
     kx_GameData::Instance()->isChating = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/lobby/operators/player_selector_data.h"
+#include "game/match/operators/player_selector_data.h"
 
 namespace KRTA::PlayerSelector {
 

@@ -1,8 +1,8 @@
-#include "game/ground/settings/krta.h"
+#include "game/player/object/krta.h"
 
 #include "game/ground/events/event_handler.h"
+#include "game/ground/services/match_services.h"
 #include "game/ground/utility/utility_helper.h"
-#include "game/match/manager/game_manager.h"
 #include "game/player/camera/camera_ray.h"
 #include "game/player/health/player_health_manager.h"
 #include "game/player/object/player_references.h"
@@ -12,12 +12,11 @@ constexpr int SuicidesAllowed = 2;
 }
 
 Ref<kx_PlayerReferences> kx_KRTA::LocalPlayerReferences() {
-    const auto manager = kx_GameManager::Instance();
-    return manager ? manager->LocalPlayerReferences : nullptr;
+    return kx_PlayerReferences::LocalPlayer();
 }
 
 int kx_KRTA::LocalPlayer::ViewID() {
-    return kx_GameManager::LocalPlayerViewID;
+    return kx_MatchServices::LocalPlayerViewID;
 }
 
 void kx_KRTA::LocalPlayer::Suicide(bool increaseWarnings) {
@@ -26,10 +25,10 @@ void kx_KRTA::LocalPlayer::Suicide(bool increaseWarnings) {
 
     player->playerHealthManager->Suicide();
     kx_UtilityHelper::LockCursor(true);
-    if (increaseWarnings) ++kx_GameManager::SuicideCount;
-    if (kx_GameManager::SuicideCount <= SuicidesAllowed) return;
+    if (increaseWarnings) ++kx_MatchServices::SuicideCount;
+    if (kx_MatchServices::SuicideCount <= SuicidesAllowed) return;
 
-    kx_GameManager::SetLocalAlive(false);
+    kx_MatchServices::SetLocalAlive(false);
     kx_UtilityHelper::LockCursor(false);
     kx_EventHandler::OnSuicideLimit();
 }

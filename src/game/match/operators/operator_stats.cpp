@@ -1,4 +1,4 @@
-#include "game/lobby/operators/operator_stats.h"
+#include "game/match/operators/operator_stats.h"
 
 #include "game/player/health/player_health_manager.h"
 #include "game/player/movement/first_person_controller.h"
