@@ -1,4 +1,6 @@
 #include "engine/platform/preferences.h"
+#include "engine/ui/widgets.h"
+#include "game/accounts/profile/user_profile.h"
 #include "game/accounts/services/level_manager.h"
 #include "game/accounts/session/data_base.h"
 #include "game/accounts/session/data_base_utils.h"
@@ -75,6 +77,27 @@ TEST_F(Session, TheLadderIsInOrderAndReachesEveryWeapon) {
     EXPECT_EQ(&ladder->GetNextLevel(99'999'999), &ladder->Levels.back());
     for (const kx_GunInfo& gun : kx_GameData::Instance()->AllWeapons)
         EXPECT_LT(gun.LevelUnlock, ladder->Levels.Count());
+}
+
+TEST_F(Session, TheProfileShowsTheLevelThatTheLevelUpAnnounces) {
+    const auto ladder = kx_LevelManager::Instance();
+    ladder->Levels = {
+        {.ScoreNeeded = 0, .LevelID = 0}, {.ScoreNeeded = 100, .LevelID = 1}, {.ScoreNeeded = 300, .LevelID = 2}};
+    const auto session = Spawn("use: accounts/session")->GetComponent<kx_DataBase>();
+    session->LocalUser.Score = 150;
+    session->isLogged = true;
+
+    auto& profile = Object::Create("Profile")->AddComponent<kx_UserProfileField>();
+    const auto label = [] { return Ref<engine::Text>(Object::Create("Label")->AddComponent<engine::Text>()); };
+    profile.NameText = label(), profile.ScoreText = label(), profile.KillsText = label();
+    profile.DeathsText = label(), profile.PlayTimeText = label(), profile.LevelText = label();
+    profile.KillsDeathText = label();
+    profile.LevelIcon = Object::Create("Icon")->AddComponent<engine::Image>();
+    profile.ProgressSlider = Object::Create("Progress")->AddComponent<engine::Image>();
+    profile.OnLogin();
+    EXPECT_EQ(profile.ScoreText->text, "LEVEL 1 (150 XP)");
+    EXPECT_EQ(profile.LevelText->text, "LEVEL 1");
+    EXPECT_EQ(ladder->GetLevelID(150), 1) << "the number that the level-up pop-up writes";
 }
 
 TEST(AccountUtils, DigestsAndTimesHaveTheirFixedForm) {

@@ -34,6 +34,14 @@ TEST_F(UpdateManager, TheSlowRoundIsTimedFromTheLastOne) {
     EXPECT_EQ(counter.slowUpdates, 4);
 }
 
+TEST_F(UpdateManager, TheSlowClockStandsStillWhileNobodyHasASlowHook) {
+    AddManager();
+    while (Time::Now() < 0.5 - 1e-6) world->Step(0.1);
+    Counter& counter = AddCounter();
+    world->Step(0.1);
+    EXPECT_EQ(counter.slowUpdates, 1);
+}
+
 TEST_F(UpdateManager, ABehaviourCreatedDisabledGetsOnlyTheUnconditionalHooks) {
     AddManager();
     const auto object = Object::Create("Sleeper");

@@ -182,7 +182,7 @@ TEST_F(PlainMenu, ANewLevelIsAnnouncedOnceAndTheLevelShownBesideTheName) {
     EXPECT_TRUE(Screens().m_LevelUI.Root->ActiveSelf());
     EXPECT_EQ(Screens().m_LevelUI.LevelNameText->text, ladder->GetLevel()->Name);
     EXPECT_FALSE(ladder->isNewLevel);
-    EXPECT_EQ(Screens().LevelText->text, engine::Format("LEVEL {0}", ladder->GetLevel()->Number()));
+    EXPECT_EQ(Screens().LevelText->text, "LEVEL 0");
 
     Screens().HidePopUpWindow("new level");
     Screens().LoadSettings();

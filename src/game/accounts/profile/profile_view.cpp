@@ -72,10 +72,9 @@ void kx_UserProfileField::Describe(engine::Type<kx_UserProfileField>& type) {
 void kx_UserProfileField::ShowAccount(const LoginUserInfo& user) {
     const auto levels = kx_LevelManager::Instance();
     const LevelInfo& level = levels->GetLevel(user.Score);
-    const std::string word = engine::ToUpper(kx_Localization::Instance()->GetText("level"));
     LevelIcon->SetSprite(level.Icon);
-    LevelText->text = engine::Format("{0} {1}", word, level.Number());
-    ScoreText->text = engine::Format("{0} {1} ({2} XP)", word, level.Number(), user.Score);
+    LevelText->text = level.Label();
+    ScoreText->text = engine::Format("{0} ({1} XP)", level.Label(), user.Score);
     ProgressSlider->fill = levels->ProgressOf(user.Score);
     const double ratio = static_cast<double>(user.Kills) / std::max(user.Deaths, 1);
     KillsDeathText->text = engine::ToString(std::nearbyint(ratio * 100) / 100);

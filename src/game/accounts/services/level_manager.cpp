@@ -2,6 +2,7 @@
 
 #include "engine/ui/sprite.h"
 #include "game/accounts/session/data_base.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/property_keys.h"
 #include "game/ground/services/account_services.h"
@@ -27,6 +28,10 @@ void LevelInfo::Describe(engine::Type<LevelInfo>& type) {
         .Field("ScoreNeeded", &LevelInfo::ScoreNeeded)
         .Field("Icon", &LevelInfo::Icon)
         .Field("LevelID", &LevelInfo::LevelID);
+}
+
+std::string LevelInfo::Label() const {
+    return engine::Format("{0} {1}", engine::ToUpper(kx_Localization::Instance()->GetText("level")), LevelID);
 }
 
 void kx_LevelManager::Describe(engine::Type<kx_LevelManager>& type) {

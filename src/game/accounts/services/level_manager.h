@@ -16,10 +16,11 @@ struct LevelInfo {
     std::string Name = "Level";
     int ScoreNeeded = 0;
     AssetRef<engine::Sprite> Icon;
+    /// The number that players see: the index in the ladder, from 0.
     int LevelID = 0;
 
-    /// The number that players see, counted from one.
-    int Number() const { return LevelID + 1; }
+    /// "LEVEL n" in the chosen language, as the menus and the profile show it.
+    std::string Label() const;
 };
 
 /// The asset "LevelManager": the ladder that players climb by their account's total score.

@@ -70,7 +70,8 @@ void kx_UpdateManager::OnDisable() {
 }
 
 void kx_UpdateManager::OnFrame() {
-    if (Time::Now() - lastSlowCall_ >= SlowUpdateTime) {
+    // The clock of the slow round waits while nobody has a slow hook, so that the first one runs soon after it came.
+    if (!behaviours_[Hook::Slow].empty() && Time::Now() - lastSlowCall_ >= SlowUpdateTime) {
         lastSlowCall_ = Time::Now();
         Dispatch(Hook::Slow, &kx_MonoBehaviour::OnSlowUpdate, "OnSlowUpdate");
     }

@@ -62,8 +62,7 @@ void kx_LobbyUIField::FullSetUp() {
     const auto ladder = kx_LevelManager::Instance();
     if (const LevelInfo* level = ladder->GetLevel()) {
         if (LevelIcon) LevelIcon->SetSprite(level->Icon);
-        if (LevelText)
-            LevelText->text = engine::Format("{0} {1}", engine::ToUpper(Localized("level")), level->Number());
+        if (LevelText) LevelText->text = level->Label();
     }
     FinishedSetup = true;
 }

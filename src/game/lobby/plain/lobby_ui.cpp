@@ -223,7 +223,7 @@ void kx_LobbyUI::ShowLevel() {
     const LevelInfo* level = kx_LevelManager::Instance()->GetLevel();
     if (!level) return;
     if (LevelIcon) LevelIcon->SetSprite(level->Icon);
-    if (LevelText) LevelText->text = engine::Format("{0} {1}", engine::ToUpper(Localized("level")), level->Number());
+    if (LevelText) LevelText->text = level->Label();
 }
 
 void kx_LobbyUI::ShowNewLevel() {

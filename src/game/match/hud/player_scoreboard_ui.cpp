@@ -75,7 +75,7 @@ void kx_PlayerScoreboardUI::ShowPlayer() {
     LevelIcon->Self().SetActive(level != nullptr);
     if (!level) return;
     LevelIcon->SetSprite(level->Icon);
-    levelNumberText->text = engine::ToString(level->Number());
+    levelNumberText->text = engine::ToString(level->LevelID);
 }
 
 void kx_PlayerScoreboardUI::ShowCounts(int kills, int deaths, int score) {
