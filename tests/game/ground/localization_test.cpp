@@ -47,6 +47,9 @@ TEST_F(Localization, EveryLanguageHasTheSameKeysInTheSameOrderWithTheSameSlots) 
 TEST_F(Localization, MissesShowWhatWasAskedFor) {
     const auto texts = kx_Localization::Instance();
     EXPECT_EQ(texts->GetText("KILLS"), "KILLS");
+    EXPECT_TRUE(support::LoggedError("No text has the key 'KILLS'"))
+        << "keys are case-sensitive, and a miss is a fault";
+    EXPECT_EQ(texts->FindText("KILLS"), std::nullopt) << "a probe logs nothing";
     for (const int position : {0, -3, texts->GetIdsList().Count()}) {
         EXPECT_EQ(texts->GetText(position), "No located ID: " + std::to_string(position));
     }

@@ -98,7 +98,12 @@ TEST_F(Menu, TheCreatePanelWritesAllFifteenPropertiesAsSelected) {
     OpenMenu();
     EnterAs("Kite");
     ui->CreatePasswordInput->SetTextWithoutNotify("fort knox");
-    ui->ChangeRoundTime("Unlimited");
+    lobby->RoomTime.Add(RoomProperties::UnlimitedTime);
+    kx_Localization::Instance()->SetLanguage(1);
+    ui->FullSetUp();
+    ui->TimeSelector->SetValue(lobby->RoomTime.Count() - 1);
+    EXPECT_EQ(ui->TimeSelector->Chosen(), "Sin límite") << "the label is in the player's language, the choice is not";
+    kx_Localization::Instance()->SetLanguage(0);
     ui->ChangeGameMode(kx_Localization::Instance()->GetText("ctf"));
     ui->WithBotsToggle->SetOnWithoutNotify(true);
     ui->ChangeMaxPing(true);
@@ -193,6 +198,12 @@ TEST_F(Menu, WindowsChangeOnceAndPopUpsAreFoundByNameOrLocalizedText) {
     EXPECT_TRUE(Active("TopBar")) << "persistent";
     ui->ChangeWindow("nowhere");
     EXPECT_EQ(ui->currentWindow, "options");
+    EXPECT_TRUE(support::LoggedError("No window is named 'nowhere'")) << "a misspelt name shows in the log";
+    ui->SetEnableWindow("nowhere", true);
+    EXPECT_TRUE(support::LoggedError("No window is named 'nowhere'"));
+    ui->ShowPopUpWindow("ping too high");
+    ui->HidePopUpWindow("ping too high");
+    EXPECT_TRUE(support::LoggedError("No pop-up is named 'ping too high'"));
     ui->ShowPopUpWindow("pingtoohigh");
     EXPECT_TRUE(Active("PingTooHigh"));
     ui->HidePopUpWindow("pingtoohigh");

@@ -196,6 +196,14 @@ TEST_F(PlainMenu, APlayerKickedFromHisMatchIsToldOnce) {
     EXPECT_EQ(engine::Preferences::GetInt("Kick"), 0);
 }
 
+TEST_F(PlainMenu, AMisspeltWindowOrPopUpIsLogged) {
+    Screens().ChangeWindow("hosts");
+    EXPECT_TRUE(support::LoggedError("No window is named 'hosts'"));
+    Screens().ShowPopUpWindow("max ping");
+    Screens().HidePopUpWindow("max ping");
+    EXPECT_TRUE(support::LoggedError("No pop-up is named 'max ping'"));
+}
+
 TEST_F(PlainMenu, SigningOutForgetsTheNameAndQuittingTheLogin) {
     Lobby().SignOut();
     EXPECT_EQ(Network::NickName(), "");

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets.h"
 #include "game/accounts/forms/form_checks.h"
 #include "game/accounts/login/keystile.h"
+#include "game/ground/localization/localization.h"
 
 /// What the two reset forms share: first a code is mailed, then it sets a new password.
 class ResetForm : public engine::Component {
@@ -101,8 +102,8 @@ void kx_ChangePassword::Describe(engine::Type<kx_ChangePassword>& type) {
 
 bool ResetForm::AskForCode() {
     user = UsernameInput->text;
-    if (!PassesChecks(
-            {{EmailInput->text.empty(), "Email can't be empty."}, {user.empty(), "Username can't be empty."}}))
+    if (!PassesChecks({{EmailInput->text.empty(), LocalizedText("emailcantbeempty")},
+                       {user.empty(), LocalizedText("usernamecantbeempty")}}))
         return false;
     kx_Keystile::Instance()->RequestNewPassword(user, EmailInput->text);
     return true;
@@ -122,27 +123,28 @@ void kx_ResetPasswordFrost::ShowStep(bool second) {
 }
 
 void kx_ResetPasswordFrost::ChangePassword() {
-    const bool filled = PassesChecks({{NewPassInput->text.empty(), "New password is missing", "New Password is empty"},
-                                      {KeyInput->text.empty(), "Key can't be empty", "Reset Key is misssing"}});
-    if (filled && HasUser("You've been logged out. Please try again")) Submit();
+    const bool filled =
+        PassesChecks({{NewPassInput->text.empty(), LocalizedText("newpasswordmissing"), "New Password is empty"},
+                      {KeyInput->text.empty(), LocalizedText("keycantbeempty"), "Reset Key is misssing"}});
+    if (filled && HasUser(LocalizedText("loggedoutretry"))) Submit();
 }
 
 void kx_ResetPassword::ChangePassword() {
-    const bool filled = PassesChecks({{NewPassInput->text.empty(), "New Password is empty"},
-                                      {ReNewPassInput->text.empty(), "Confirm password is empty"},
-                                      {KeyInput->text.empty(), "Key can't be empty"}});
-    if (!filled || !HasUser("Has logged out, please try again")) return;
-    if (PassesChecks({{NewPassInput->text != ReNewPassInput->text, "New Passwords do not match."}})) Submit();
+    const bool filled = PassesChecks({{NewPassInput->text.empty(), LocalizedText("newpasswordempty")},
+                                      {ReNewPassInput->text.empty(), LocalizedText("confirmpasswordempty")},
+                                      {KeyInput->text.empty(), LocalizedText("keycantbeempty")}});
+    if (!filled || !HasUser(LocalizedText("hasloggedout"))) return;
+    if (PassesChecks({{NewPassInput->text != ReNewPassInput->text, LocalizedText("newpasswordsdiffer")}})) Submit();
 }
 
 void kx_ChangePassword::ResetPassword() {
     const std::string &current = CurrentPassInput->text, &wanted = NewPassInput->text;
     const bool valid = PassesChecks({
-        {current.empty(), "Password is empty"},
-        {wanted.empty(), "New Password is empty"},
-        {ReNewPassInput->text.empty(), "Confirm password is empty"},
-        {wanted != ReNewPassInput->text, "New Passwords do not match."},
-        {wanted == current, "New password can't be the same as the current."},
+        {current.empty(), LocalizedText("passwordempty")},
+        {wanted.empty(), LocalizedText("newpasswordempty")},
+        {ReNewPassInput->text.empty(), LocalizedText("confirmpasswordempty")},
+        {wanted != ReNewPassInput->text, LocalizedText("newpasswordsdiffer")},
+        {wanted == current, LocalizedText("newpasswordsame")},
     });
     if (valid) kx_Keystile::Instance()->ChangePassword(current, wanted);
 }

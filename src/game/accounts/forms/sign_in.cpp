@@ -4,6 +4,7 @@
 #include "game/accounts/login/keystile.h"
 #include "game/accounts/login/loading_window.h"
 #include "game/accounts/session/data_base_utils.h"
+#include "game/ground/localization/localization.h"
 #include "online/accounts/keystile_data_base.h"
 
 using KRTA::Passvane::RememberMeBehave;
@@ -47,8 +48,8 @@ void kx_SignIn::PlayOffline() {
 bool kx_SignIn::SignIn() {
     const auto login = kx_Keystile::Instance();
     const std::string user = UserNameInput->text, password = PasswordInput->text;
-    if (!login || !PassesChecks({{user.empty(), "Username field can't be empty"},
-                                 {password.empty(), "Password field can't be empty"}}))
+    if (!login || !PassesChecks({{user.empty(), LocalizedText("usernamefieldempty")},
+                                 {password.empty(), LocalizedText("passwordfieldempty")}}))
         return false;
 
     login->Login(user, password);

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets.h"
 #include "game/accounts/forms/form_checks.h"
 #include "game/accounts/login/keystile.h"
+#include "game/ground/localization/localization.h"
 #include "online/accounts/keystile_data_base.h"
 
 /// What the two sign-up forms share.
@@ -82,15 +83,15 @@ void kx_SignUp::Describe(engine::Type<kx_SignUp>& type) {
 void kx_SignUpFrost::ShowTerms() {
     constexpr int ShortestName = 6;
     const bool valid = PassesChecks({
-        {User().empty(), "Username is empty", "Login name is empty"},
-        {Nick().empty(), "Nick name is empty"},
-        {Password().empty(), "Password is empty"},
-        {Email().empty(), "Email is empty"},
-        {!IsValidEmail(Email()), "The email address is invalid", "The given email is not a email format."},
-        {IsPasswordShort(), engine::Format("Your password must be at least <b>{0}</b> characters", ShortestPassword())},
-        {engine::TextLength(User()) < ShortestName, "Username must be at least 6 or more characters long"},
-        {!IsValidName(User()), "Username contains invalid characters"},
-        {IsNickFiltered(), "No naughty nicknames, please"},
+        {User().empty(), LocalizedText("usernameempty"), "Login name is empty"},
+        {Nick().empty(), LocalizedText("nicknameempty")},
+        {Password().empty(), LocalizedText("passwordempty")},
+        {Email().empty(), LocalizedText("emailempty")},
+        {!IsValidEmail(Email()), LocalizedText("emailinvalid"), "The given email is not a email format."},
+        {IsPasswordShort(), engine::Format(LocalizedText("passwordshortbold"), ShortestPassword())},
+        {engine::TextLength(User()) < ShortestName, LocalizedText("usernameshort")},
+        {!IsValidName(User()), LocalizedText("usernameinvalid")},
+        {IsNickFiltered(), LocalizedText("nicknamenaughty")},
     });
     if (valid) Submit();
 }
@@ -98,19 +99,19 @@ void kx_SignUpFrost::ShowTerms() {
 void kx_SignUp::SignUp() {
     constexpr int ShortestName = 3;
     const bool valid = PassesChecks({
-        {User().empty(), "Login name is empty"},
-        {Nick().empty(), "Nick name is empty", "Nick Name is empty"},
-        {Password().empty(), "Password is empty"},
-        {RePasswordInput->text.empty(), "Re-password is empty"},
-        {Email().empty(), "Email is empty"},
-        {!IsValidEmail(Email()), "The given email is not a email format."},
-        {IsPasswordShort(), engine::Format("your password must be at least <b>{0}</b> characters", ShortestPassword())},
-        {RePasswordInput->text != Password(), "Passwords doesn't match."},
-        {engine::TextLength(User()) < ShortestName, "Login name need have at least 3 or more characters length."},
-        {!IsValidName(User()), "Login Name contain not allowed characters."},
-        {!IsValidName(Nick()), "Nick Name contain not allowed characters."},
-        {IsNickFiltered(), "Your nick name is or contain an word that is not allowed."},
-        {Nick() == User(), "Nick name can't be same as Login Name."},
+        {User().empty(), LocalizedText("loginnameempty")},
+        {Nick().empty(), LocalizedText("nicknameempty"), "Nick Name is empty"},
+        {Password().empty(), LocalizedText("passwordempty")},
+        {RePasswordInput->text.empty(), LocalizedText("repasswordempty")},
+        {Email().empty(), LocalizedText("emailempty")},
+        {!IsValidEmail(Email()), LocalizedText("emailnotformat")},
+        {IsPasswordShort(), engine::Format(LocalizedText("passwordshortlower"), ShortestPassword())},
+        {RePasswordInput->text != Password(), LocalizedText("passwordsdiffer")},
+        {engine::TextLength(User()) < ShortestName, LocalizedText("loginnameshort")},
+        {!IsValidName(User()), LocalizedText("loginnameinvalid")},
+        {!IsValidName(Nick()), LocalizedText("nicknameinvalid")},
+        {IsNickFiltered(), LocalizedText("nicknamefiltered")},
+        {Nick() == User(), LocalizedText("nicknameislogin")},
     });
     if (valid) Submit();
 }

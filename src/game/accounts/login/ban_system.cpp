@@ -3,6 +3,7 @@
 #include "engine/ui/rich_text.h"
 #include "game/accounts/login/keystile.h"
 #include "game/accounts/session/data_base_utils.h"
+#include "game/ground/localization/localization.h"
 #include "online/accounts/web_request.h"
 
 REGISTER_COMPONENT(kx_BanSystem);
@@ -18,7 +19,7 @@ void kx_BanSystem::OnStart() {
 
 Routine kx_BanSystem::Download() {
     const Ref<kx_Keystile> login = kx_Keystile::Instance();
-    login->ShowProgress(login->FrostUI ? "Checking client status" : "Checking client status with server...");
+    login->ShowProgress(LocalizedText(login->FrostUI ? "checkingclient" : "checkingclientserver"));
     online::AccountRequest request(online::AccountRequest::Script::BanList, {{"typ", "0"}});
     co_await request.PostEnveloped();
 
@@ -32,7 +33,7 @@ Routine kx_BanSystem::Download() {
     } else {
         request.LogRefusal();
     }
-    if (!CheckAddress(login->currentIP)) login->OpenSignIn("Authenticating previous user session");
+    if (!CheckAddress(login->currentIP)) login->OpenSignIn(LocalizedText("authenticatingprevious"));
 }
 
 bool kx_BanSystem::CheckAddress(const std::string& address) {

@@ -80,7 +80,7 @@ void kx_Keystile::OnStart() {
 }
 
 void kx_Keystile::Connect() {
-    SetLogText("Connecting to server", ConnectingSpeed);
+    SetLogText(LocalizedText("connectingtoserver"), ConnectingSpeed);
     // The routine runs on this component, so the answer never comes to a login scene that has gone.
     online::EncryptController::Instance()->InitRSA(
         *this, [this](bool confirmed) { confirmed ? StartSequence() : ShowOffline(); });

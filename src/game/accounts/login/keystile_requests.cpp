@@ -111,7 +111,7 @@ void kx_Keystile::SinUp(const std::string& user, const std::string& nick, const 
                                           {"uIP", currentIP},
                                           {"hash", kx_DataBaseUtils::AppHash(user + pass)}});
     const auto registered = [this, user, pass] {
-        SetLogText("Register success!");
+        SetLogText(LocalizedText("registersuccess"));
         FrostUI ? Login(user, pass) : ChangePanel(RegisteredPanel);
     };
     StartRoutine(Send(request, registered, "Register"));
@@ -123,7 +123,7 @@ void kx_Keystile::RequestNewPassword(const std::string& user, const std::string&
         Script::ResetPassword,
         {{"name", user}, {"email", email}, {"step", "1"}, {"hash", kx_DataBaseUtils::AppHash(email)}});
     StartRoutine(Send(request, [this] {
-        SetLogText("Check your email for the reset key", CheckMailSpeed);
+        SetLogText(LocalizedText("checkemailkey"), CheckMailSpeed);
         ChangePanel(ResetCodePanel);
     }));
 }
@@ -134,7 +134,7 @@ void kx_Keystile::ResetPassword(const std::string& user, const std::string& pass
         Script::ResetPassword,
         {{"name", user}, {"password", pass}, {"key", key}, {"step", "2"}, {"hash", kx_DataBaseUtils::AppHash(user)}});
     StartRoutine(Send(request, [this] {
-        SetLogText("Password reset success!");
+        SetLogText(LocalizedText("resetsuccess"));
         if (FrostUI) PanelManager->OpenPanel(SignInPanel);
         ChangePanel(SignInPanel);
     }));
@@ -142,32 +142,28 @@ void kx_Keystile::ResetPassword(const std::string& user, const std::string& pass
 
 void kx_Keystile::ChangePassword(const std::string& pass, const std::string& newpass) {
     if (!CanRequest()) return;
-    if (!isLogin) return SetLogText("Need login to request a password change.");
+    if (!isLogin) return SetLogText(LocalizedText("needloginchange"));
     const std::string id = std::to_string(LocalUserInfo.ID);
     const online::AccountRequest request(
         Script::ChangePassword,
         {{"id", id}, {"password", pass}, {"newpassword", newpass}, {"hash", kx_DataBaseUtils::AppHash(id)}});
     StartRoutine(Send(request, [this, newpass] {
         DataBase->RememberPassword(newpass);
-        SetLogText("your password has been changed successfully.");
+        SetLogText(LocalizedText("passwordchanged"));
         ChangePanel(WelcomePanel);
     }));
 }
 
 void kx_Keystile::ErrorType(const std::string& reply) {
-    static const List<const char*> Texts = {"Username or password are incorrect",
-                                            "Username or password are incorrect",
-                                            "This username is taken",
-                                            "Invalid email address",
-                                            "This email address is taken",
-                                            "Email can't be sent",
-                                            "Your account is not active yet, verify your email to get started",
-                                            "Username not found, have you signed out?",
-                                            "User or email is not found, or they are not of the same account."};
+    // By the server's error code, from 1.
+    static const List<const char*> Texts = {"errorwrongcredentials", "errorwrongcredentials", "errorusertaken",
+                                            "errorinvalidemail",     "erroremailtaken",       "erroremailunsent",
+                                            "errornotactive",        "errorusernotfound",     "erroruseremailmismatch"};
     const auto code = engine::ParseInt(reply);
-    if (!code) return SetLogText("Unknown error: " + engine::EscapeRichText(reply));
+    if (!code) return SetLogText(engine::Format(LocalizedText("errorunknown"), engine::EscapeRichText(reply)));
     if (code == static_cast<int>(AccountError::WrongResetCode))
-        return SetLogText(FrostUI ? "Invalid reset key" : "Wrong Reset Key.");
-    SetLogText(Texts.HasIndex(*code - 1L) ? Texts[*code - 1] : "Error code not define: " + reply);
+        return SetLogText(LocalizedText(FrostUI ? "invalidresetkey" : "wrongresetkey"));
+    SetLogText(Texts.HasIndex(*code - 1L) ? LocalizedText(Texts[*code - 1])
+                                          : engine::Format(LocalizedText("errorundefined"), reply));
     if (code == static_cast<int>(AccountError::NotVerified)) ChangePanel(VerifyPanel);
 }

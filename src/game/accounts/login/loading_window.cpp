@@ -1,4 +1,5 @@
 #include "game/accounts/login/loading_window.h"
+#include "game/ground/localization/localization.h"
 
 REGISTER_COMPONENT(kx_PassvaneLoadingWindow);
 
@@ -17,7 +18,7 @@ void kx_PassvaneLoadingWindow::StartHideCountdown() {
 Routine kx_PassvaneLoadingWindow::CountDown(std::string text) {
     constexpr int Seconds = 10;
     for (int left = Seconds; left > 0; --left) {
-        SetText(text + "\n\n\n" + engine::Format("Hiding in {0}", left));
+        SetText(text + "\n\n\n" + engine::Format(LocalizedText("hidingin"), left));
         co_await engine::Seconds(1);
     }
     SetActive(false);

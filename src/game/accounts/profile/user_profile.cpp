@@ -2,6 +2,7 @@
 
 #include "game/accounts/session/data_base.h"
 #include "game/accounts/session/data_base_utils.h"
+#include "game/ground/localization/localization.h"
 #include "online/accounts/web_request.h"
 
 namespace {
@@ -82,9 +83,10 @@ void kx_UserProfile::Refuse(const std::string& reason) {
 void kx_UserProfile::ChangeName() {
     if (!kx_DataBase::Instance()) return;
     const std::string nick = engine::Trim(NewNickInput->text);
-    if (CurrentPassNick->text != kx_DataBase::Instance()->CacheAccessToken) return Refuse("Password doesn't match!");
-    if (nick.empty()) return Refuse("Empty nick name");
-    if (engine::TextLength(nick) < ShortestNick) return Refuse("Nick name should have 3 or more characters");
+    if (CurrentPassNick->text != kx_DataBase::Instance()->CacheAccessToken)
+        return Refuse(LocalizedText("passwordnomatch"));
+    if (nick.empty()) return Refuse(LocalizedText("nicknameblank"));
+    if (engine::TextLength(nick) < ShortestNick) return Refuse(LocalizedText("nicknameshort"));
     StartRoutine(SendNick(nick));
 }
 
@@ -107,10 +109,11 @@ Routine kx_UserProfile::SendNick(std::string nick) {
 void kx_UserProfile::ChangePass() {
     if (!kx_DataBase::Instance()) return;
     const int shortest = online::kx_KeystileDataBase::Instance()->MinPasswordLenght;
-    if (CurrentPassInput->text != kx_DataBase::Instance()->CacheAccessToken) return Refuse("Password doesn't match!");
-    if (NewPassInput->text != RePassInput->text) return Refuse("New password doesn't match!");
+    if (CurrentPassInput->text != kx_DataBase::Instance()->CacheAccessToken)
+        return Refuse(LocalizedText("passwordnomatch"));
+    if (NewPassInput->text != RePassInput->text) return Refuse(LocalizedText("newpasswordnomatch"));
     if (engine::TextLength(NewPassInput->text) < shortest)
-        return Refuse(engine::Format("Password should have {0} or more character", shortest));
+        return Refuse(engine::Format(LocalizedText("passwordtooshort"), shortest));
     StartRoutine(SendPassword(CurrentPassInput->text, NewPassInput->text));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets.h"
 #include "game/accounts/session/data_base_utils.h"
 #include "game/accounts/session/login_user_info.h"
+#include "game/ground/localization/localization.h"
 #include "online/accounts/web_request.h"
 
 /// The staff's tool to look an account up, ban it, lift the ban and change its role.
@@ -132,21 +133,21 @@ Routine kx_BanManagerPro::LookUp(std::string name) {
                                 .IP = found->address,
                                 .UserStatus = static_cast<Status>(number(found->role))};
     ShowUserInfo(*CurrentUser);
-    LogText->text = "information obtained.";
+    LogText->text = LocalizedText("banobtained");
     ShowControls(CurrentUser->UserStatus);
 }
 
 void kx_BanManagerPro::Ban() {
-    if (!CurrentUser) return LogText->SetText("Don't have any user to ban");
+    if (!CurrentUser) return LogText->SetText(LocalizedText("bannouser"));
     if (ReasonText->text.empty()) {
         Log::Info("Need have an reason to ban, no?");
-        return LogText->SetText("Write an reason to ban this user.");
+        return LogText->SetText(LocalizedText("banneedsreason"));
     }
     if (!isRequesting) StartRoutine(SendBan(true));
 }
 
 void kx_BanManagerPro::UnBan() {
-    if (!CurrentUser) return LogText->SetText("Don't have any user to ban");
+    if (!CurrentUser) return LogText->SetText(LocalizedText("bannouser"));
     if (!isRequesting) StartRoutine(SendBan(false));
 }
 
@@ -156,8 +157,8 @@ Routine kx_BanManagerPro::SendBan(bool ban) {
     online::AccountRequest request = Request(online::AccountRequest::Script::Ban, CurrentUser->LoginName, form);
     co_await Post(request);
     if (!request.Says("success")) co_return ShowRefusal(request);
-    ShowStatus(ban ? "Banned" : "Normal User");
-    LogText->text = ban ? "User banned." : "User UnBanned.";
+    ShowStatus(LocalizedText(ban ? "banstatusbanned" : "banstatusnormal"));
+    LogText->text = LocalizedText(ban ? "userbanned" : "userunbanned");
     ShowControls(ban ? Status::Banned : Status::NormalUser);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/widgets.h"
 #include "game/accounts/session/data_base_utils.h"
+#include "game/ground/localization/localization.h"
 #include "online/accounts/web_request.h"
 
 class kx_SupportTicketManager;
@@ -104,7 +105,7 @@ void kx_SupportTicketManager::SelectTicket(kx_SupportTicket& ticket) {
     MessageText->text = engine::EscapeRichText(ticket.cacheInfo.Message);
     TitleText->text = engine::EscapeRichText(ticket.cacheInfo.Title);
     NameText->text = engine::EscapeRichText(ticket.cacheInfo.User);
-    ReplyInput->text = ticket.cacheInfo.Reply.empty() ? "Reply..." : ticket.cacheInfo.Reply;
+    ReplyInput->text = ticket.cacheInfo.Reply.empty() ? LocalizedText("replyplaceholder") : ticket.cacheInfo.Reply;
 }
 
 void kx_SupportTicketManager::DropSelection() {

@@ -2,6 +2,7 @@
 #include "game/accounts/login/keystile.h"
 #include "game/accounts/session/data_base.h"
 #include "game/accounts/session/data_base_utils.h"
+#include "game/ground/localization/localization.h"
 #include "online/accounts/web_request.h"
 
 /// The player's support ticket, in a panel that slides in from the screen's edge.
@@ -139,7 +140,7 @@ Routine kx_UserSupportMenu::Post(online::AccountRequest& request) {
 
 void kx_UserSupportMenu::ShowTicket(const std::string& message, const std::string& reply) {
     MessageText->text = engine::EscapeRichText(message);
-    ReplyText->text = reply.empty() ? "AWAITING FOR REPLY..." : engine::EscapeRichText(reply);
+    ReplyText->text = reply.empty() ? LocalizedText("awaitingreply") : engine::EscapeRichText(reply);
     CloseButton->interactable = !reply.empty();
     ReplyWindow->SetActive(true);
 }
@@ -148,7 +149,7 @@ Routine kx_UserSupportMenu::Submit(std::string title, std::string message) {
     online::AccountRequest request = Request({{"title", title}, {"content", message}, {"type", "1"}});
     co_await Post(request);
     if (!request.Says("success")) co_return request.LogRefusal();
-    Announce("Summited!");
+    Announce(LocalizedText("ticketsubmitted"));
     ShowTicket(message, "");
 }
 
@@ -169,7 +170,7 @@ Routine kx_UserSupportMenu::Close() {
         CloseButton->interactable = true;
         co_return request.LogRefusal();
     }
-    Announce("Close ticket!");
+    Announce(LocalizedText("ticketclosed"));
     Clear();
 }
 

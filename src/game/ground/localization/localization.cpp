@@ -38,9 +38,15 @@ void kx_Localization::SetLanguage(int id) {
 }
 
 std::string kx_Localization::GetText(std::string_view key) {
+    if (auto text = FindText(key)) return *std::move(text);
+    Log::Error("No text has the key '{}'", key);
+    return std::string(key);
+}
+
+std::optional<std::string> kx_Localization::FindText(std::string_view key) {
     if (const auto cached = cachedText_.find(key); cached != cachedText_.end()) return cached->second;
     const auto* entry = GetCurrentLanguage().Text->Data.Find([&](const auto& text) { return text.StringID == key; });
-    if (!entry) return std::string(key);
+    if (!entry) return std::nullopt;
     cachedText_.emplace(entry->StringID, entry->Text);
     return entry->Text;
 }
@@ -95,6 +101,10 @@ bool kx_Localization::AddText(const std::string& key, const std::string& default
         if (language.Text) language.Text->Data.Add({key, defaultText});
     }
     return true;
+}
+
+std::string LocalizedText(std::string_view key) {
+    return kx_Localization::Instance()->GetText(key);
 }
 
 REGISTER_ASSET(kx_Localization);

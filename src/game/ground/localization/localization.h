@@ -21,8 +21,10 @@ public:
     /// An unknown id changes nothing.
     void SetLanguage(int id);
 
-    /// An unknown key is returned as it is.
+    /// An unknown key is returned as it is, and logged as an error: it is a misspelling in code or content.
     std::string GetText(std::string_view key);
+    /// For keys that may well be missing, such as the optional name of a key on the keyboard: nothing is logged.
+    std::optional<std::string> FindText(std::string_view key);
     /// Positions count from 1.
     std::string GetText(int index) const;
     std::string GetTextPlural(std::string_view key);
@@ -45,3 +47,6 @@ public:
 private:
     Texts cachedText_;
 };
+
+/// The text of a key in the language that the player chose; short for the asset's `GetText`.
+std::string LocalizedText(std::string_view key);

@@ -1,6 +1,7 @@
 #include "game/ground/settings/frame_rate_manager.h"
 
 #include "engine/ui/choice.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
 
 namespace {
@@ -26,7 +27,8 @@ void kx_FrameRateManager::OnCreate() {
     }
     if (optionDropdown) {
         List<std::string> labels;
-        for (const int rate : FrameRates()) labels.Add(rate == 0 ? "UNLIMITED" : std::to_string(rate));
+        for (const int rate : FrameRates())
+            labels.Add(rate == 0 ? engine::ToUpper(LocalizedText("unlimited")) : std::to_string(rate));
         optionDropdown->SetOptions(std::move(labels));
         optionDropdown->SetValueWithoutNotify(option);
     }

@@ -254,7 +254,7 @@ void kx_LobbyChat::ToggleShow() {
 
 void kx_LobbyChat::OnChatConnected() {
     LobbyChat::OnChatConnected();
-    UserIdText->text = "Connected as " + SafeChatText(chatClient->UserId());
+    UserIdText->text = engine::Format(LocalizedText("chatconnectedas"), SafeChatText(chatClient->UserId()));
 }
 
 void kx_LobbyChat::ShowMessages(const online::ChatChannel* channel) {

@@ -3,6 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/widgets.h"
 #include "game/accounts/session/data_base.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
 #include "game/lobby/friends/friend_list_ui.h"
 
@@ -124,13 +125,13 @@ void kx_FriendList::AddFriend(engine::InputField& field) {
     const auto show = [this](const std::string& text) {
         if (FriendUI) FriendUI->ShowLog(text);
     };
-    if (!haveFriendsSlots()) return show("Max friends reached!");
+    if (!haveFriendsSlots()) return show(LocalizedText("friendsfull"));
     if (name.empty()) return;
     if ((FriendUI && FriendUI->hasThisFriend(name)) || Friends.Contains(name)) {
-        return show("Already has added this friend.");
+        return show(LocalizedText("friendalready"));
     }
-    if (name == Network::NickName()) return show("You can't add yourself.");
-    if (!IsAllowedName(name)) return show("A name with / or | can't be added.");
+    if (name == Network::NickName()) return show(LocalizedText("friendyourself"));
+    if (!IsAllowedName(name)) return show(LocalizedText("friendbadname"));
     Friends.Add(name);
     Lookup();
     RebuildPanel();

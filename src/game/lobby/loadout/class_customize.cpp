@@ -2,6 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "game/accounts/services/level_manager.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/settings/game_data.h"
 #include "game/player/input/input.h"
@@ -94,7 +95,7 @@ void HudClassContent::Show(const kx_GunInfo& gun) const {
 
 void HudClassContent::Clear() const {
     if (Icon) Icon->SetSprite(nullptr);
-    if (WeaponNameText) WeaponNameText->text = "None";
+    if (WeaponNameText) WeaponNameText->text = LocalizedText("noweapon");
     for (const auto& bar : {DamageSlider, AccuracySlider, RateSlider}) {
         if (bar) bar->fill = 0;
     }

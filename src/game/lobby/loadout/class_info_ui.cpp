@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 #include "game/accounts/services/level_manager.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
 #include "game/lobby/loadout/class_customize.h"
 #include "game/player/loadouts/class_manager.h"
@@ -42,7 +43,7 @@ void kx_ClassInfoUI::GetInfo(const WeaponItemData& info, int slot, int lID) {
     if (LevelLock) LevelLock->SetActive(locked);
     if (LockedText) {
         LockedText->Self().SetActive(locked);
-        LockedText->text = engine::Format("REQUIRE LEVEL: {0}", gun.LevelUnlock);
+        LockedText->text = engine::Format(LocalizedText("requirelevel"), gun.LevelUnlock);
     }
     if (locked) button->interactable = false;
     if (Alpha) StartRoutine(FadeIn());

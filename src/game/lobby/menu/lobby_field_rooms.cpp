@@ -188,7 +188,7 @@ Routine kx_LobbyField::MoveToGameScene() {
     const std::string shown = map->ShowName;
     while (load && !load->isDone) {
         const float progress = std::clamp(load->progress / LoadProgressEnd, 0.0f, 1.0f) * 100.0f;
-        ui->SetLoading(engine::Format("Loading {0}... {1}%", shown, progress));
+        ui->SetLoading(engine::Format(LocalizedText("loadingmapprogress"), shown, progress));
         co_await engine::NextFrame();
     }
 }
@@ -197,7 +197,7 @@ void kx_LobbyField::OnCreateRoomFailed(online::RoomError, const std::string& mes
     const auto ui = kx_LobbyUIField::Instance();
     ui->StopLoading();
     GoToMainMenu();
-    ui->ShowModal("Error", "Failed to create room. Try again later.");
+    ui->ShowModal(LocalizedText("error"), LocalizedText("createroomfailed"));
     Log::Info("Creating room failed. {}", message);
 }
 

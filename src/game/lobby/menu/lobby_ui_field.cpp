@@ -190,7 +190,7 @@ void kx_LobbyUIField::OnStart() {
 void kx_LobbyUIField::ChangeWindow(const std::string& window) {
     if (window == currentWindow) return;
     WindowUI* found = windows.Find([&](const WindowUI& candidate) { return candidate.Name == window; });
-    if (!found) return;
+    if (!found) return Log::Error("No window is named '{}'", window);
     windowChange_.Stop();
     currentWindow = window;
     windowChange_ = StartRoutine(WindowChange(found));
@@ -219,7 +219,8 @@ void kx_LobbyUIField::OfflineHome() {
 
 void kx_LobbyUIField::SetEnableWindow(const std::string& windowName, bool active) {
     WindowUI* found = windows.Find([&](const WindowUI& window) { return window.Name == windowName; });
-    if (found && found->UIRoot) found->UIRoot->SetActive(active);
+    if (!found) return Log::Error("No window is named '{}'", windowName);
+    if (found->UIRoot) found->UIRoot->SetActive(active);
 }
 
 void kx_LobbyUIField::HideAll() {
@@ -231,14 +232,17 @@ void kx_LobbyUIField::HideAll() {
 
 void kx_LobbyUIField::ShowPopUpWindow(const std::string& popUpName) {
     // Some callers name a pop-up by the localized text of its key.
-    const PopUpWindows* found = popUpWindows.Find(
-        [&](const PopUpWindows& popUp) { return popUp.Name == popUpName || Localized(popUp.Name) == popUpName; });
-    if (found) PlayIn(found->Window);
+    const PopUpWindows* found = popUpWindows.Find([&](const PopUpWindows& popUp) {
+        return popUp.Name == popUpName || kx_Localization::Instance()->FindText(popUp.Name) == popUpName;
+    });
+    if (!found) return Log::Error("No pop-up is named '{}'", popUpName);
+    PlayIn(found->Window);
 }
 
 void kx_LobbyUIField::HidePopUpWindow(const std::string& popUpName) {
     const PopUpWindows* found = popUpWindows.Find([&](const PopUpWindows& popUp) { return popUp.Name == popUpName; });
-    if (found && found->Window) found->Window->SetActive(false);
+    if (!found) return Log::Error("No pop-up is named '{}'", popUpName);
+    if (found->Window) found->Window->SetActive(false);
 }
 
 void kx_LobbyUIField::ChangeOptionsWindow(int id) {
@@ -409,7 +413,7 @@ void kx_LobbyUIField::CheckRoomPassword(const wire::RoomInfo& room) {
 void kx_LobbyUIField::OnEnterPassworld() {
     if (!RoomPasswordInput) return;
     if (!kx_LobbyField::Instance()->SetRoomPassworld(RoomPasswordInput->text)) {
-        if (PasswordMessageText) PasswordMessageText->text = "Wrong room password";
+        if (PasswordMessageText) PasswordMessageText->text = LocalizedText("wrongroompassword");
         return;
     }
     ClosePassword();

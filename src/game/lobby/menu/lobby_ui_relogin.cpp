@@ -13,7 +13,7 @@ void kx_LobbyUIField::GoOnline() {
     const auto colon = remembered.find(':');
     if (colon == std::string::npos || colon == 0 || colon + 1 == remembered.size()) {
         StopLoading();
-        return ShowModal("Login Error", "Credentials could not be found on this device. Have you signed in before?");
+        return ShowModal(LocalizedText("loginerror"), LocalizedText("nocredentials"));
     }
     StartRoutine(Relogin(remembered.substr(0, colon), remembered.substr(colon + 1)));
 }
@@ -33,7 +33,7 @@ Routine kx_LobbyUIField::Relogin(std::string user, std::string password) {
     if (!keys->IsConfirmed() || !login.Arrived()) {
         Log::Warning("Web request error");
         StopLoading();
-        co_return ShowModal("Login Error", "Something went wrong trying to log you in. Please try again later.");
+        co_return ShowModal(LocalizedText("loginerror"), LocalizedText("reloginfailed"));
     }
     Ref<kx_DataBase> session = kx_DataBase::Instance();
     if (!session && DataBasePrefab) {
@@ -41,7 +41,7 @@ Routine kx_LobbyUIField::Relogin(std::string user, std::string password) {
     }
     if (!session || !session->AcceptSignIn(login, address, password)) {
         StopLoading();
-        co_return ShowModal("Connection Error", "Something went wrong reconnecting. Please try again.");
+        co_return ShowModal(LocalizedText("connectionerror"), LocalizedText("reconnectfailed"));
     }
     const auto data = kx_GameData::Instance();
     data->GlobalOffline = data->offlineMode = false;

@@ -44,7 +44,7 @@ void kx_LobbyUIField::FullSetUp() {
         for (const int seconds : lobby->RoomTime) {
             labels.Add(
                 seconds >= RoomProperties::UnlimitedTime
-                    ? std::string("Unlimited")
+                    ? Localized("unlimited")
                     : engine::Format("{0} {1}", seconds / 60, kx_Localization::Instance()->GetTextPlural("minute")));
         }
         TimeSelector->SetOptions(std::move(labels));
@@ -140,13 +140,12 @@ void kx_LobbyUIField::ChangeMaxPlayer(const std::string& value) {
     if (const auto size = LeadingNumber(value)) lobby->players = std::max(0, lobby->maxPlayers.IndexOf(*size));
 }
 
-void kx_LobbyUIField::ChangeRoundTime(const std::string& value) {
+void kx_LobbyUIField::ChangeRoundTime(const std::string&) {
+    // The label is in the player's language: the chosen option's place says what it stands for.
     const auto lobby = kx_LobbyField::Instance();
-    if (value == "Unlimited") {
-        lobby->r_Time = RoomProperties::UnlimitedTime;
-    } else if (const auto minutes = LeadingNumber(value)) {
-        lobby->r_Time = *minutes;
-    }
+    if (!TimeSelector || !lobby->RoomTime.HasIndex(TimeSelector->value)) return;
+    const int seconds = lobby->RoomTime[TimeSelector->value];
+    lobby->r_Time = seconds >= RoomProperties::UnlimitedTime ? RoomProperties::UnlimitedTime : seconds / 60;
 }
 
 void kx_LobbyUIField::ChangeRoundEnd(const std::string& value) {

@@ -24,7 +24,7 @@ using online::Network;
 namespace {
 
 constexpr int RoomNumberStart = 10, RoomNumberEnd = 999, AutoMatchNumberEnd = 9999;
-constexpr int ConnectingTextNumber = 40;
+constexpr const char* ConnectingTextKey = "connectinggameserver";
 constexpr float NameDelaySeconds = 0.5f, OpeningFadeSeconds = 1.0f, OpeningLoadingSeconds = 2.0f;
 constexpr float CreateFadeSeconds = 0.33f, LobbyLoadingSeconds = 2.0f;
 constexpr float RegionChangeDelaySeconds = 0.2f;
@@ -35,7 +35,7 @@ bool UsesRegions() {
 }
 
 std::string ConnectingText() {
-    return kx_Localization::Instance()->GetText(ConnectingTextNumber);
+    return kx_Localization::Instance()->GetText(ConnectingTextKey);
 }
 
 }  // namespace

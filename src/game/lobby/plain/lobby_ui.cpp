@@ -23,7 +23,7 @@ using online::Network;
 
 namespace {
 
-constexpr int DisconnectText = 41;
+constexpr const char* DisconnectText = "disconnectcause";
 /// The add-on that opens the operators.
 constexpr int OperatorAddon = 10;
 constexpr const char* BackVolumeKey = "krta.settings.backvolume";
@@ -144,7 +144,19 @@ void kx_LobbyUI::OnDestroy() {
 }
 
 // Two names may share a window, so the others are hidden before that one is shown.
+namespace {
+
+/// A name that no window has is a misspelling in code or content; it is logged.
+bool Known(const List<kx_LobbyUI::Window>& windows, const std::string& name, const char* kind) {
+    if (windows.Find([&](const kx_LobbyUI::Window& each) { return each.Name == name; })) return true;
+    Log::Error("No {} is named '{}'", kind, name);
+    return false;
+}
+
+}  // namespace
+
 void kx_LobbyUI::ChangeWindow(const std::string& window) {
+    Known(windows, window, "window");
     for (const Window& each : windows)
         if (each.Name != window) each.UIRoot->SetActive(false);
     for (const Window& each : windows)
@@ -158,11 +170,13 @@ void kx_LobbyUI::Home() {
 }
 
 void kx_LobbyUI::ShowPopUpWindow(const std::string& popUp) {
+    if (!Known(popUpWindows, popUp, "pop-up")) return;
     for (const Window& each : popUpWindows)
         if (each.Name == popUp) each.UIRoot->SetActive(true);
 }
 
 void kx_LobbyUI::HidePopUpWindow(const std::string& popUp) {
+    if (!Known(popUpWindows, popUp, "pop-up")) return;
     for (const Window& each : popUpWindows)
         if (each.Name == popUp) each.UIRoot->SetActive(false);
 }
@@ -370,7 +384,7 @@ void kx_LobbyUI::CheckRoomPassword(const online::RoomInfo& room) {
 
 void kx_LobbyUI::OnEnterPassworld() {
     if (!Lobby().SetRoomPassworld(RoomPasswordField->text)) {
-        PasswordLogText->text = "Wrong room password";
+        PasswordLogText->text = LocalizedText("wrongroompassword");
         return;
     }
     HidePopUpWindow("password");

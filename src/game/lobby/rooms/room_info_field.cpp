@@ -1,5 +1,6 @@
 #include "game/lobby/rooms/room_info_field.h"
 
+#include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/property_keys.h"
 #include "game/lobby/menu/lobby_field.h"
@@ -43,7 +44,7 @@ void kx_RoomInfoField::GetInfo(const wire::RoomInfo& info) {
     MapPreview->SetSprite(preview);
     MapPreview->color = preview ? engine::Colors::White : NoPreviewColor;
     Download->Self().SetActive(!map);
-    if (!map) Download->text = "Download required";
+    if (!map) Download->text = LocalizedText("downloadrequired");
 
     const bool serverMode = properties.Get(RoomKeys::ServerMode, false);
     const std::string name = engine::EscapeRichText(info.name);

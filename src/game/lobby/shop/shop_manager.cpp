@@ -1,6 +1,7 @@
 #include "game/lobby/shop/shop_manager.h"
 
 #include "game/accounts/session/data_base.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "game/match/operators/operator_stats.h"
@@ -158,7 +159,7 @@ void kx_ShopManager::ListGoods(bool filtered) {
 
 void kx_ShopManager::SetUpUI() {
     if (!catDropDown) return;
-    List<std::string> options{"ALL"};
+    List<std::string> options{LocalizedText("shopall")};
     for (const ShopCategoryInfo& category : kx_ShopData::Instance()->categorys)
         options.Add(engine::ToUpper(category.Name));
     catDropDown->options = options;
@@ -189,14 +190,14 @@ void kx_ShopManager::Preview(const kx_ShopItemData& info, bool isOwned) {
     InfoPanel->SetActive(true);
     infoPreviewData = info;
     if (PreviewNameText) PreviewNameText->text = engine::ToUpper(info.Name);
-    if (PreviewPriceText) PreviewPriceText->text = engine::Format("PRICE ${0}", info.Price);
-    const auto setBar = [this](int bar, const char* label, float fill) {
+    if (PreviewPriceText) PreviewPriceText->text = engine::Format(LocalizedText("shopprice"), info.Price);
+    const auto setBar = [this](int bar, const char* labelKey, float fill) {
         if (!PreviewBars.HasIndex(bar) || !PreviewBars[bar]) return;
         PreviewBars[bar]->fill = std::clamp(fill, 0.0f, 1.0f);
         const Ref<Object> parent = PreviewBars[bar]->Self().Parent();
         const Ref<Object> grandparent = parent ? parent->Parent() : nullptr;
         if (const auto text = grandparent ? grandparent->GetComponentInChildren<engine::Text>() : nullptr) {
-            text->text = label;
+            text->text = LocalizedText(labelKey);
         }
     };
     const auto showIcon = [&](int id) {
@@ -206,15 +207,15 @@ void kx_ShopManager::Preview(const kx_ShopItemData& info, bool isOwned) {
     };
     if (info.GunInfo) {
         showIcon(0);
-        setBar(0, "DAMAGE:", info.GunInfo->Damage / 100.0f);
-        setBar(1, "FIRE RATE:", info.GunInfo->FireRate);
-        setBar(2, "ACCURACY:", info.GunInfo->Accuracy / 5.0f);
-        setBar(3, "WEIGHT:", info.GunInfo->Weight * 0.25f);
+        setBar(0, "shopdamage", info.GunInfo->Damage / 100.0f);
+        setBar(1, "shopfirerate", info.GunInfo->FireRate);
+        setBar(2, "shopaccuracy", info.GunInfo->Accuracy / 5.0f);
+        setBar(3, "shopweight", info.GunInfo->Weight * 0.25f);
     } else if (info.PlayerSkinInfo) {
         showIcon(1);
         const auto stats =
             PlayerSelector::OperatorStats::Of(*info.PlayerSkinInfo).value_or(PlayerSelector::OperatorStats{});
-        constexpr const char* labels[] = {"HEALTH:", "SPEED:", "REGENERATION:", "NOISE:"};
+        constexpr const char* labels[] = {"shophealth", "shopspeed", "shopregeneration", "shopnoise"};
         for (int bar = 0; bar < 4; ++bar) setBar(bar, labels[bar], stats.Fill(bar));
     } else if (info.camoInfo) {
         showIcon(2);
@@ -304,7 +305,7 @@ void kx_ShopManager::Purchase(const kx_ShopItemData& good) {
     const auto fail = [self = Ref<kx_ShopManager>(this)] {
         if (!self) return;
         self->bussy = false;
-        self->Notify("The purchase failed. Nothing was charged.");
+        self->Notify(LocalizedText("purchasefailed"));
     };
     session->SaveCoins(before - good.Price, [self = Ref<kx_ShopManager>(this), good, before, fail](bool charged) {
         const auto session = kx_DataBase::SignedIn();

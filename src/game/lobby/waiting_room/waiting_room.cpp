@@ -80,7 +80,7 @@ Routine WaitingRoom::WaitUntilFullyJoin() {
 }
 
 Routine WaitingRoom::ShowLoadingScreen() {
-    Menu()->ShowLoadingScreen("Loading Level");
+    Menu()->ShowLoadingScreen(LocalizedText("loadinglevel"));
     co_await engine::NextFrame();
 }
 

@@ -72,7 +72,7 @@ Routine WaitingRoom::LoadMapAsync() {
     }
     const auto load = kx_UtilityHelper::LoadLevelAsync(scene);
     const Ref<WaitingRoomMenu> menu = Menu();
-    menu->ShowLoadingScreen("Loading " + map.ShowName + "...");
+    menu->ShowLoadingScreen(engine::Format(LocalizedText("loadingmap"), map.ShowName));
     while (!load->isDone) {
         const float shown = engine::Clamp01(load->progress / LoadedProgress) * 100.0f;
         menu->SetLoadingScreenText("Loading " + map.ShowName + "... " + engine::ToString(shown) + "%");

@@ -11,7 +11,7 @@ using online::Network;
 namespace {
 
 std::string OnOff(bool on) {
-    return on ? "ON" : "OFF";
+    return LocalizedText(on ? "roomon" : "roomoff");
 }
 
 }  // namespace
@@ -82,9 +82,9 @@ void WaitingRoomUI::UpdateRoomInfoUI() {
     const GameMode mode = GetGameModeUpdated();
     GameModeText->text = engine::ToUpper(kx_Extensions::GetName(mode));
     TimeText->text = std::to_string(properties.Get(RoomKeys::RoundTime, 0) / 60) + ":00";
-    BotsText->text = "BOTS: " + OnOff(properties.Get<bool>(RoomKeys::WithBots));
+    BotsText->text = engine::Format(LocalizedText("roombots"), OnOff(properties.Get<bool>(RoomKeys::WithBots)));
     ShowMoreInfo(properties);
-    AutofireText->text = "AUTOFIRE: " + OnOff(properties.Get<bool>(RoomKeys::AutoFire));
+    AutofireText->text = engine::Format(LocalizedText("roomautofire"), OnOff(properties.Get<bool>(RoomKeys::AutoFire)));
     UpdatePlayerCount();
 
     const bool master = Network::IsMasterClient();
@@ -98,7 +98,8 @@ void WaitingRoomUI::UpdateRoomInfoUI() {
 }
 
 void WaitingRoomUI::ShowReadyLabel() {
-    readyButtons[1]->GetComponent<engine::Text>()->text = Room().isLocalReady ? "CANCEL" : "READY";
+    readyButtons[1]->GetComponent<engine::Text>()->text =
+        LocalizedText(Room().isLocalReady ? "roomcancel" : "roomready");
 }
 
 void WaitingRoomUI::InstancePlayerList() {
@@ -197,7 +198,8 @@ std::string kx_WaitingRoomUI::RoomTitle(const std::string& roomName) const {
 }
 
 void kx_WaitingRoomUI::ShowMoreInfo(const wire::Table& properties) {
-    FriendlyFireText->text = "FRIENDLY FIRE: " + OnOff(properties.Get<bool>(RoomKeys::FriendlyFire));
+    FriendlyFireText->text =
+        engine::Format(LocalizedText("roomfriendlyfire"), OnOff(properties.Get<bool>(RoomKeys::FriendlyFire)));
 }
 
 void kx_WaitingRoomUI::ShowContent(bool shown) {

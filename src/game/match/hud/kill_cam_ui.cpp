@@ -47,7 +47,8 @@ void kx_KillCamUI::Show(const std::string& killer, int gunID) {
     KillerNameText->text = engine::EscapeRichText(name);
     ShowSpectated(name);
     const std::optional<float> health = HealthOf(name);
-    KillerHealthText->text = health ? engine::Format("HEALTH: {0}", engine::FloorToInt(std::max(*health, 0.0f))) : "";
+    KillerHealthText->text =
+        health ? engine::Format(LocalizedText("killerhealth"), engine::FloorToInt(std::max(*health, 0.0f))) : "";
 }
 
 void kx_KillCamUI::ShowSpectated(const std::string& nickName) {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* RefreshCall = "UpdateScoreboard";
 constexpr float RefreshSeconds = 1.0f;
-constexpr int SpectatorCountTextId = 122;
+constexpr const char* SpectatorCountTextId = "spectatorcount";
 
 }  // namespace
 

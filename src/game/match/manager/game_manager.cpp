@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/ground/events/event_handler.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/network/announced_view.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_callbacks.h"
@@ -102,7 +103,7 @@ void kx_GameManager::OnPlayerLeftRoom(online::Player otherPlayer) {
 void kx_GameManager::OnMasterClientSwitched(online::Player newMaster) {
     Log::Info("The old masterclient left, we have a new masterclient: {}", newMaster.NickName());
     if (const auto chat = kx_ChatRoom::Instance())
-        chat->AddLine("We have a new masterclient: " + SafeChatText(newMaster.NickName()));
+        chat->AddLine(engine::Format(LocalizedText("newmaster"), SafeChatText(newMaster.NickName())));
     // The old master may have left before he had loaded the map.
     AllocateViewId();
 }

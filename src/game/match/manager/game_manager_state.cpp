@@ -9,7 +9,7 @@ using online::Network;
 
 namespace {
 
-constexpr int WaitingForTeamsText = 128;
+constexpr const char* WaitingForTeamsText = "waitingteams";
 constexpr int LeastOpponents = 2;
 
 bool BothTeamsHavePlayers() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/ground/events/event_handler.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_callbacks.h"
 #include "game/ground/utility/utility_helper.h"
@@ -192,7 +193,7 @@ void kx_MatchTimeManager::InitAfterWait() {
 void kx_MatchTimeManager::RpcStartTime(int wait) {
     if (kx_GameManager::Instance()->LocalPlayerTeam == Team::None) return;
     SetTimeState(RoomTimeState::Started, Network::IsMasterClient());
-    kx_UIReferences::Instance()->SetWaitingPlayersText("STARTING MATCH...", true);
+    kx_UIReferences::Instance()->SetWaitingPlayersText(LocalizedText("startingmatch"), true);
     Invoke("StartTime", static_cast<float>(wait), &kx_MatchTimeManager::StartTime);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ground/events/event_handler.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_network.h"
 #include "game/ground/utility/utility_helper.h"
@@ -28,8 +29,8 @@ namespace {
 constexpr const char* SpawnCall = "SpawnForRound";
 constexpr float SpawnDelay = 1.0f;
 constexpr std::uint8_t BombSightId = 40;
-constexpr const char* PlantGuide = "PRESS <b>[{0}]</b> TO PLANT THE BOMB.";
-constexpr const char* DefuseGuide = "PRESS <b>[{0}]</b> TO DEFUSE THE BOMB.";
+constexpr const char* PlantGuide = "plantguide";
+constexpr const char* DefuseGuide = "defuseguide";
 
 Team LocalTeam() {
     return kx_Extensions::GetPlayerTeam(Network::LocalPlayer());
@@ -76,7 +77,8 @@ void kx_DemolitionUI::OnRoundStart() {
 void kx_DemolitionUI::ShowGuide(bool plant, bool show) {
     if (kx_Demolition::UsesTouchButtons())
         return (plant ? PlantButtonForMobile : DefuseButtonForMobile)->SetActive(show);
-    inZoneText->text = engine::Format(plant ? PlantGuide : DefuseGuide, kx_Demolition::Instance()->PlantKeyLabel());
+    inZoneText->text =
+        engine::Format(LocalizedText(plant ? PlantGuide : DefuseGuide), kx_Demolition::Instance()->PlantKeyLabel());
     inZoneText->Self().SetActive(show);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ground/events/event_handler.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_network.h"
 #include "game/ground/utility/utility_helper.h"
@@ -38,7 +39,7 @@ constexpr float ExplosionInterval = 0.5f;
 constexpr float RoundEndAfterDetonation = 1.0f;
 constexpr float IconSide = 30.0f;
 constexpr float FastestBeat = 0.1f;
-constexpr const char* PlantedText = "BOMB HAS BEEN PLANTED IN <b>{0}</b>\n<size=8>{1} SECONDS BEFORE DETONATION</size>";
+constexpr const char* PlantedText = "bombplanted";
 
 Ref<kx_Demolition> Mode() {
     return kx_Demolition::Instance();
@@ -174,8 +175,8 @@ void kx_DemolitionBombManager::OnLocalPlant() {
                                                   {"rotation", pose.second},
                                                   {"time", static_cast<float>(Network::Time())},
                                                   {"zone", zone}});
-    kx_KillFeed::Instance()->SendTeamHighlightMessage(
-        LocalName(), engine::Format("has planted the bomb in <b>{0}</b>", zone), LocalTeam());
+    kx_KillFeed::Instance()->SendTeamHighlightMessage(LocalName(), engine::Format(LocalizedText("plantedbombin"), zone),
+                                                      LocalTeam());
     if (const auto guns = LocalGuns()) guns->ReleaseWeapons(false);
 }
 
@@ -208,7 +209,7 @@ void kx_DemolitionBombManager::OnLocalDefuse() {
     if (const auto guns = LocalGuns()) guns->ReleaseWeapons(false);
     if (!Bomb->isAvailableToDefuse() || Bomb->Detonated()) return;
     kx_DemolitionBomb::Send(BombStatus::Defused, {});
-    kx_KillFeed::Instance()->SendTeamHighlightMessage(LocalName(), "has defuse the bomb!", LocalTeam());
+    kx_KillFeed::Instance()->SendTeamHighlightMessage(LocalName(), LocalizedText("defusedbomb"), LocalTeam());
 }
 
 void kx_DemolitionBombManager::StartDetonationCountDown(bool start) {
@@ -389,7 +390,8 @@ void kx_DemolitionBomb::Plant(const wire::Table& data) {
     if (bombEffects) bombEffects->SetActive(true);
     const auto ui = mode->UI;
     if (const auto text = ui->onPlantUI->GetComponentInChildren<engine::Text>())
-        text->text = engine::Format(PlantedText, data.Get<std::string>("zone", ""), mode->DetonationTime);
+        text->text =
+            engine::Format(LocalizedText(PlantedText), data.Get<std::string>("zone", ""), mode->DetonationTime);
     ui->onPlantUI->SetActive(true);
     ui->BombCarrierUI->SetActive(false);
     SetCollidersEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/ground/events/event_handler.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_callbacks.h"
 #include "game/match/hud/kill_cam_ui.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* RoundFinishRoutine = "RoundFinish";
 constexpr const char* RestartCall = "StartRoundOnMaster";
-constexpr const char* NextRoundText = "NEXT ROUND IN: {0}";
+constexpr const char* NextRoundText = "nextroundin";
 
 }  // namespace
 
@@ -145,7 +146,8 @@ void RoundTeamMode::OnRoundsLeft(Team winner) {
 
 Routine RoundTeamMode::RoundFinish(float wait) {
     for (float progress = 0.0f; (progress += Time::Delta() / std::max(wait, 0.01f)) < 1.0f;) {
-        Panel().ShowRoundState(engine::Format(NextRoundText, engine::FloorToInt(FinishRoundWait - wait * progress)));
+        Panel().ShowRoundState(
+            engine::Format(LocalizedText(NextRoundText), engine::FloorToInt(FinishRoundWait - wait * progress)));
         co_await engine::NextFrame();
     }
     // The round's start spawns everybody, once.

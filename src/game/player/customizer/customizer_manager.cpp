@@ -4,14 +4,15 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/services/account_services.h"
 #include "game/ground/settings/game_data.h"
 #include "game/player/input/input.h"
 
 namespace {
 
-/// The screen's own names for the lists, by slot.
-constexpr const char* ListTitles[] = {"MUZZLE", "SIGHT", "FOREGRIP", "MAGAZINE", "CAMOUFLAGE"};
+/// The keys of the screen's own names for the lists, by slot.
+constexpr const char* ListTitles[] = {"listmuzzle", "listsight", "listforegrip", "listmagazine", "listcamouflage"};
 /// The widest screen whose view the stand is framed for; narrower ones keep its width of view.
 constexpr float FramedAspect = 16.0f / 9.0f;
 
@@ -138,11 +139,12 @@ void kx_CustomizerManager::Enabled_Firts() {
 }
 
 void kx_CustomizerManager::SetSeparateText() {
-    if (SeparateText && current) SeparateText->text = current->Customize ? "UNITE" : "SEPARATE";
+    if (SeparateText && current) SeparateText->text = LocalizedText(current->Customize ? "unite" : "separate");
 }
 
 void kx_CustomizerManager::SetAutoRotateText() {
-    if (AutoRotateText && current) AutoRotateText->text = current->AutoRot ? "AUTOROTATE [ON]" : "AUTOROTATE [OFF]";
+    if (AutoRotateText && current)
+        AutoRotateText->text = LocalizedText(current->AutoRot ? "autorotateon" : "autorotateoff");
 }
 
 void kx_CustomizerManager::ClearUIList() {
@@ -162,7 +164,7 @@ void kx_CustomizerManager::ChangeAttachWindow(kx_AttachType slot) {
     if (!info || slot == kx_AttachType::Camo) return;
     openSlot = slot;
     if (ListWindow) ListWindow->SetActive(true);
-    if (PanelTitle) PanelTitle->text = ListTitles[static_cast<int>(slot)];
+    if (PanelTitle) PanelTitle->text = LocalizedText(ListTitles[static_cast<int>(slot)]);
     for (const AttachInfo& part : info->PartsOf(slot)) {
         const auto row = engine::InstantiateUnder(RowTemplate, ListPanel);
         row->SetName(part.Name);
@@ -179,7 +181,7 @@ void kx_CustomizerManager::ShowCamos() {
     if (!info) return;
     openSlot = kx_AttachType::Camo;
     if (ListWindow) ListWindow->SetActive(true);
-    if (PanelTitle) PanelTitle->text = ListTitles[static_cast<int>(kx_AttachType::Camo)];
+    if (PanelTitle) PanelTitle->text = LocalizedText(ListTitles[static_cast<int>(kx_AttachType::Camo)]);
     const auto catalogue = kx_CustomizerData::Instance();
     for (const CamoInfo& camo : info->Camos) {
         const auto row = engine::InstantiateUnder(RowTemplate, ListPanel);

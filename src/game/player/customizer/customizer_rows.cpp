@@ -1,5 +1,6 @@
 #include "game/player/customizer/customizer_rows.h"
 
+#include "game/ground/localization/localization.h"
 #include "game/player/customizer/customizer.h"
 #include "game/player/customizer/customizer_manager.h"
 
@@ -70,7 +71,7 @@ void kx_CustomizerInfoButton::Set(const kx_Customizer& weapon, bool isLocked, in
     if (LockedUI) LockedUI->SetActive(locked);
     if (LockedText) {
         LockedText->Self().SetActive(locked);
-        LockedText->text = engine::Format("REQUIRES LEVEL: {0}", levelUnlock);
+        LockedText->text = engine::Format(LocalizedText("requireslevel"), levelUnlock);
     }
     button->interactable = !locked;
 }

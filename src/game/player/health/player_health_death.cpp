@@ -21,8 +21,8 @@ namespace {
 /// Long enough for the hit to have reached every copy.
 constexpr float SecondsUntilRemoval = 0.15f;
 constexpr int DeathIconSize = 20;
-constexpr int SuicideText = 19;
-constexpr int FatalFallText = 20;
+constexpr const char* SuicideText = "suicided";
+constexpr const char* FatalFallText = "fell";
 
 Team LocalTeam() {
     return kx_Extensions::GetPlayerTeam(Network::LocalPlayer());
@@ -70,7 +70,7 @@ void kx_PlayerHealthManager::DieAsOwner(const Death& death) {
 
     const auto killFeed = kx_KillLines::Instance();
     if (death.killer == LocalName()) {
-        const int text = death.cause == DamageCause::FallDamage ? FatalFallText : SuicideText;
+        const char* text = death.cause == DamageCause::FallDamage ? FatalFallText : SuicideText;
         killFeed->SendTeamHighlightMessage(LocalName(), kx_Localization::Instance()->GetText(text), LocalTeam());
     }
     if (kx_GameData::Instance()->DropGunOnDeath && player_->gunManager) {

@@ -42,8 +42,7 @@ std::string Untranslated(std::string_view name) {
 std::string KeyLabel(engine::KeyCode key) {
     const std::string_view name = engine::KeyName(key);
     const std::string textKey = key == engine::KeyCode::None ? "none" : "key_" + engine::ToLower(name);
-    const std::string translated = kx_Localization::Instance()->GetText(textKey);
-    return translated == textKey ? Untranslated(name) : translated;
+    return kx_Localization::Instance()->FindText(textKey).value_or(Untranslated(name));
 }
 
 std::string BindingLabel(const ButtonData& binding, bool primary) {
@@ -53,8 +52,7 @@ std::string BindingLabel(const ButtonData& binding, bool primary) {
 
 std::string ActionLabel(const ButtonData& binding) {
     const std::string key = "bind" + engine::ToLower(binding.KeyName);
-    const std::string translated = kx_Localization::Instance()->GetText(key);
-    return translated == key ? binding.Description : translated;
+    return kx_Localization::Instance()->FindText(key).value_or(binding.Description);
 }
 
 }  // namespace KRTA::InputManager
