@@ -1,5 +1,7 @@
 #include "game/ground/localization/localization.h"
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -42,6 +44,23 @@ TEST_F(Localization, EveryLanguageHasTheSameKeysInTheSameOrderWithTheSameSlots) 
                                                            {128, "waitingteams"},
                                                            {288, "revivenotice"}};
     for (const auto& [position, key] : askedByPosition) EXPECT_EQ(english[position].StringID, key);
+}
+
+TEST_F(Localization, EveryKeyThatTheGamesCodeNamesHasAText) {
+    // Keys that only rare paths ask for, such as an account server's refusals, are checked here.
+    static const std::regex asked(R"re((?:LocalizedText|GetText|GetTextPlural|Localized)\("([a-z_0-9]+)"\))re");
+    const auto texts = kx_Localization::Instance();
+    int found = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(engine::InstallFolder() / "src/game")) {
+        if (file.path().extension() != ".cpp") continue;
+        std::ifstream stream(file.path());
+        const std::string code{std::istreambuf_iterator<char>(stream), {}};
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), asked); match != std::sregex_iterator();
+             ++match, ++found) {
+            EXPECT_TRUE(texts->FindText((*match)[1].str())) << (*match)[1] << " in " << file.path().filename();
+        }
+    }
+    EXPECT_GT(found, 100);
 }
 
 TEST_F(Localization, MissesShowWhatWasAskedFor) {

@@ -55,7 +55,7 @@ bool kx_BanSystem::CheckBanAccount(const std::string& username) {
 }
 
 void kx_BanSystem::ShowBanScreen(const BanUserInfo& ban) {
-    BannedText->text = engine::Format("{0} has permanently banned you from the game.\n<b>{1}</b>",
-                                      engine::EscapeRichText(ban.BannedBy), engine::EscapeRichText(ban.Reason));
+    BannedText->text = engine::Format(LocalizedText("bannedyou"), engine::EscapeRichText(ban.BannedBy),
+                                      engine::EscapeRichText(ban.Reason));
     BannedUI->SetActive(true);
 }

@@ -36,7 +36,9 @@ private:
     Routine SendBan(bool ban);
     Routine SendStatus(Status status);
     void ShowRefusal(const online::AccountRequest& request);
-    void ShowStatus(const std::string& status) { StatusText->text = engine::Format("<b>Status:</b> {0}", status); }
+    void ShowStatus(const std::string& status) {
+        StatusText->text = engine::Format(LocalizedText("banshowstatus"), status);
+    }
     void ShowControls(Status status);
 
     std::optional<LoginUserInfo> CurrentUser;
@@ -104,10 +106,10 @@ void kx_BanManagerPro::ShowControls(Status status) {
 }
 
 void kx_BanManagerPro::ShowUserInfo(const LoginUserInfo& info) {
-    UserNameText->text = engine::Format("<b>Name:</b> {0}", engine::EscapeRichText(info.NickName));
-    KillsText->text = engine::Format("<b>Kills:</b> {0}", info.Kills);
-    DeathsText->text = engine::Format("<b>Deaths:</b> {0}", info.Deaths);
-    ScoreText->text = engine::Format("<b>Score:</b> {0}", info.Score);
+    UserNameText->text = engine::Format(LocalizedText("banshowname"), engine::EscapeRichText(info.NickName));
+    KillsText->text = engine::Format(LocalizedText("banshowkills"), info.Kills);
+    DeathsText->text = engine::Format(LocalizedText("banshowdeaths"), info.Deaths);
+    ScoreText->text = engine::Format(LocalizedText("banshowscore"), info.Score);
     IPText->text = engine::Format("<b>IP:</b> {0}", engine::EscapeRichText(info.IP));
     PlayTimeText->text =
         engine::Format("<b>Play Time:</b> {0}", kx_DataBaseUtils::TimeFormat(static_cast<float>(info.PlayTime)));

@@ -153,7 +153,8 @@ void kx_ClassCustomize::OnCreate() {
 
 void kx_ClassCustomize::OnStart() {
     m_Class = ClassManager->m_Class;
-    if (UI.ClassText) UI.ClassText->text = engine::ToUpper(engine::EnumName(m_Class) + " Class");
+    if (UI.ClassText)
+        UI.ClassText->text = engine::ToUpper(engine::Format(LocalizedText("classname"), engine::EnumName(m_Class)));
     TakeCurrentClass(ClassManager->m_Class);
     SelectClassButton();
     // The kit that he has is shown chosen; choosing it again changes nothing.
@@ -211,7 +212,8 @@ void kx_ClassCustomize::ChangeClass(PlayerClass newclass) {
     m_Class = newclass;
     ClassManager->m_Class = newclass;
     kx_Extensions::SavePlayerClass(newclass);
-    if (UI.ClassText) UI.ClassText->text = engine::ToUpper(engine::EnumName(newclass) + " Class");
+    if (UI.ClassText)
+        UI.ClassText->text = engine::ToUpper(engine::Format(LocalizedText("classname"), engine::EnumName(newclass)));
     ResetClassHUD();
     CleanList();
     if (const auto loadout = ClassManager->LoadoutOf(newclass)) {

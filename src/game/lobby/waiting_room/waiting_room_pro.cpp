@@ -76,7 +76,7 @@ void WaitingRoomPro::OpenRoomSettings() {
     // The name that the arrows show, not the scene's file name.
     MapNameText->text = scenes.HasIndex(lobby.CurrentScene) ? scenes[lobby.CurrentScene].ShowName : "";
     PlayersText->text = engine::Format("{0} {1}", lobby.maxPlayers[lobby.players], kx_GameTexts::Players);
-    TimeText->text = engine::ToString(lobby.RoomTime[lobby.r_Time] / 60) + " Minutes";
+    TimeText->text = Minutes(lobby.RoomTime[lobby.r_Time]);
     GoalText->text = lobby.GetSelectedGoalFullName();
     // The toggle shows the room's bots as they are, or applying another change would take them away.
     const auto lobbyUI = kx_LobbyUI::Instance();

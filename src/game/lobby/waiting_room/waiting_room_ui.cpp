@@ -148,7 +148,7 @@ void WaitingRoomUI::UpdatePlayerCount() {
     if (required <= 1) {
         // Else a mode that needs more players, chosen before, would leave the button off.
         readyButtons[0]->interactable = master;
-        PlayerCountText->text = engine::Format("{0} PLAYERS ({1} MAX)", room.PlayerCount(), room.MaxPlayers());
+        PlayerCountText->text = engine::Format(LocalizedText("roomplayercount"), room.PlayerCount(), room.MaxPlayers());
         return;
     }
     readyButtons[0]->interactable = master && room.PlayerCount() >= required;

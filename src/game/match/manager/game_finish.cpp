@@ -79,7 +79,7 @@ void kx_GameFinish::WriteTexts(const MatchResults& results) {
     TimePlayedText->text = Format("{0} <b>{1}</b> +{2}", word("timeplay"), timePlayed, results.TimeScore());
     HeadshotsText->text = Format("{0} <b>{1}</b> +{2}", plural("headshot"), results.headshots, results.HeadshotScore());
     TotalScoreText->text = Format("{0}\n<size=9>{1}</size>", results.TotalScore(), word("totalscore"));
-    CoinsText->text = Format("+{0}\n<size=9>COINS</size>", results.Coins());
+    CoinsText->text = Format(LocalizedText("coinsgained"), results.Coins());
 }
 
 void kx_GameFinish::Show() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/layout.h"
+#include "game/ground/localization/localization.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/match/manager/game_manager.h"
 #include "game/match/menu/room_menu.h"
@@ -28,7 +29,8 @@ void kx_PlayerSelectorUI::Set(const kx_PlayerSelectorInfo& info, kx_PlayerSelect
     Info = info;
     Selector = selector;
     if (PlayerPreview) PlayerPreview->SetSprite(info.Preview);
-    if (PlayerNameText) PlayerNameText->text = engine::Format("<b>NAME:</b> {0}", engine::ToUpper(info.Name));
+    if (PlayerNameText)
+        PlayerNameText->text = engine::Format(LocalizedText("operatorname"), engine::ToUpper(info.Name));
     if (const std::optional<OperatorStats> stats = OperatorStats::Of(info)) {
         const std::array bars = {HealthText, SpeedText, RegenerationText, NoiseText};
         for (int bar = 0; bar < std::ssize(bars); ++bar) {
