@@ -127,6 +127,7 @@ TEST(MainMenu, WithTheServerGoneTheMenuComesBackOfflineAndPlaysThere) {
     alpha.Click("OK");
     EXPECT_TRUE(alpha.WaitToSee("GO ONLINE"));
     EXPECT_FALSE(alpha.Shows("QUICK MATCH"));
+    alpha.Screenshot("main_menu_offline");
     HostRoom(alpha);
     ASSERT_TRUE(alpha.WaitForScene("Map_v3"));
     EXPECT_TRUE(Play(room, alpha));

@@ -211,6 +211,24 @@ TEST_F(Menu, WindowsChangeOnceAndPopUpsAreFoundByNameOrLocalizedText) {
     EXPECT_TRUE(Active("UpdateFailed"));
 }
 
+TEST_F(Menu, AMenuStartedOfflineOffersTheWayOnlineAndNothingThatNeedsTheServer) {
+    OpenMenu();
+    EnterAs("Kite");
+    EXPECT_TRUE(Active("GoOnline"));
+    // Also those in windows that are first shown now, after the menu has been made.
+    for (const char* window : {"room list", "create room"}) {
+        ui->ChangeWindow(window);
+        Step();
+    }
+    for (const char* name :
+         {"ToRooms", "AutoMatchButton", "ServerRegion", "OpenRankingList", "OpenSupport", "CancelCreate"}) {
+        const auto button = lobby->Self().FindDescendant(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_FALSE(button->ActiveSelf()) << name;
+    }
+    EXPECT_TRUE(Active("CreateRoomButton")) << "a room can still be made here";
+}
+
 TEST_F(Menu, GoingOnlineWithoutARememberedAccountSaysSo) {
     OpenMenu();
     EnterAs("Kite");

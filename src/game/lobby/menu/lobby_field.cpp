@@ -38,8 +38,6 @@ void kx_LobbyField::Describe(engine::Type<kx_LobbyField>& type) {
         .Field("RealtimeGamePrefab", &kx_LobbyField::RealtimeGamePrefab)
         .Field("Chat", &kx_LobbyField::Chat)
         .Field("SeekingMatchUI", &kx_LobbyField::SeekingMatchUI)
-        .Field("OnlineOnlyButtons", &kx_LobbyField::OnlineOnlyButtons)
-        .Field("OfflineOnlyButtons", &kx_LobbyField::OfflineOnlyButtons)
         .Field("playerName", &kx_LobbyField::playerName, engine::Transient)
         .Field("hostName", &kx_LobbyField::hostName, engine::Transient)
         .Field("players", &kx_LobbyField::players, engine::Transient)
@@ -95,12 +93,6 @@ void kx_LobbyField::OnCreate() {
     }
     const auto data = kx_GameData::Instance();
     Network::SetOfflineMode(data->offlineMode);
-    for (const Ref<Object>& button : OnlineOnlyButtons) {
-        if (button) button->SetActive(!data->offlineMode);
-    }
-    for (const Ref<Object>& button : OfflineOnlyButtons) {
-        if (button) button->SetActive(data->offlineMode);
-    }
     if (!data->offlineMode) {
         Network::SetMessageQueueRunning(true);
         if (!kx_RealtimeNetwork::Instance()) {

@@ -79,10 +79,6 @@ public:
     bool serverchangeRequested = false;
     /// Shown while an auto-match searches.
     Ref<Object> SeekingMatchUI;
-    /// Buttons of the top panel that need the server.
-    List<Ref<Object>> OnlineOnlyButtons;
-    /// Buttons that only a menu started offline offers.
-    List<Ref<Object>> OfflineOnlyButtons;
 
 private:
     void OnCreate() override;
