@@ -81,8 +81,12 @@ TEST_F(Demolition, TheCarrierPlantsByHoldingTheKeyAndTheBombGoesOff) {
         EXPECT_TRUE(player->WaitToSee("NEXT ROUND IN", 1));
         EXPECT_TRUE(room.WaitUntil([&] { return Wins(*player, "Team2Wins") == "1"; }, 1));
     }
+    // Every client saw the blasts, and none keeps them once they are over.
+    for (Client* player : {alpha, bravo}) EXPECT_FALSE(player->All("DestroyAfter").empty());
+    room.Wait(3);
+    for (Client* player : {alpha, bravo}) EXPECT_TRUE(player->All("DestroyAfter").empty());
     // Nobody respawns at once, and the next round puts the bomb back.
-    room.Wait(7.5);
+    room.Wait(4.5);
     EXPECT_EQ(BombOf(*alpha), "Initial");
     EXPECT_LT(engine::Distance(BombAt(*alpha), BombStart), 1.5f);
 }
