@@ -227,6 +227,7 @@ TEST_F(Menu, AMenuStartedOfflineOffersTheWayOnlineAndNothingThatNeedsTheServer) 
         EXPECT_FALSE(button->ActiveSelf()) << name;
     }
     EXPECT_TRUE(Active("CreateRoomButton")) << "a room can still be made here";
+    EXPECT_FALSE(lobby->Self().FindDescendant("OpenProfile")->ActiveSelf()) << "without a session there is no profile";
 }
 
 TEST_F(Menu, GoingOnlineWithoutARememberedAccountSaysSo) {
