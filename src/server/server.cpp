@@ -66,7 +66,8 @@ struct Server::Parts {
         : options(std::move(given)),
           udp(OpenUdpPort(options)),
           gateway(udp, ServedRegions(options)),
-          http(Resolve(options.listen, options.httpPort), options.certificate, options.privateKey) {}
+          http(Resolve(options.listen, options.httpPort), options.certificate, options.privateKey,
+               options.perAddressLimits) {}
 
     ServerOptions options;
     wire::UdpHost udp;
