@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr long long kMostEnvelopeKeys = 200'000;
+constexpr long long kMostEnvelopeKeys = 200'000, kMostRememberedExchanges = 2'000'000;
 constexpr std::size_t kMaxSessionIdBytes = 20, kMaxNonceBytes = 64, kKeysPerSession = 8;
 // A game exchanges a key when it starts and again in the lobby.
 constexpr RateLimit::Policy kExchangesPerSession{.burst = 4, .perSecond = 1.0 / (15 * 60)};
@@ -104,8 +104,14 @@ std::string AccountService::ExchangeKey(const AccountRequest& request) {
     const std::string session = request.Word("session_id", kMaxSessionIdBytes);
     const auto key = wire::OpenKey(request.Raw("data"), key_);
     Require(key && !session.empty());
-    Require(exchanges_.Take(session, limits_.clock()), AccountError::TooManyAttempts);
     const auto lock = store_.Lock();
+    // A key exchange sent again would bring its key back with no nonce remembered, and every envelope made with it
+    // could be sent again too. A game makes a new key for every exchange.
+    Require(store_.Change("INSERT OR IGNORE INTO exchanged_keys (digest) VALUES (?)",
+                          {wire::ToHex(wire::Sha256(key->key + key->vector))}) > 0);
+    store_.Change("DELETE FROM exchanged_keys WHERE rowid <= (SELECT max(rowid) FROM exchanged_keys) - ?",
+                  {kMostRememberedExchanges});
+    Require(exchanges_.Take(session, limits_.clock()), AccountError::TooManyAttempts);
     store_.Change("INSERT INTO envelope_ciphers (session, key, vector) VALUES (?, ?, ?)",
                   {session, wire::ToBase64(key->key), wire::ToBase64(key->vector)});
     const auto older = store_.Query(

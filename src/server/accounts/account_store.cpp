@@ -45,6 +45,7 @@ CREATE INDEX IF NOT EXISTS envelope_ciphers_by_session ON envelope_ciphers (sess
 CREATE TABLE IF NOT EXISTS envelope_nonces (cipher INTEGER NOT NULL, nonce TEXT NOT NULL, UNIQUE (cipher, nonce));
 CREATE TRIGGER IF NOT EXISTS envelope_nonces_go_with_their_cipher AFTER DELETE ON envelope_ciphers
     BEGIN DELETE FROM envelope_nonces WHERE cipher = old.serial; END;
+CREATE TABLE IF NOT EXISTS exchanged_keys (digest TEXT NOT NULL UNIQUE);
 CREATE TABLE IF NOT EXISTS signed_in_through (account INTEGER PRIMARY KEY, session TEXT NOT NULL);
 -- The keys of older databases, one for each session, move over.
 CREATE TABLE IF NOT EXISTS envelope_keys (

@@ -293,7 +293,7 @@ void HttpServer::Implementation::Accept() {
         const std::string address = AddressOf(peer);
         if (!guard_.Admit(address)) {
             close(socket);
-            log_.Warning(address, "connections", "HTTP: refused a connection from {}: it has too many open", address);
+            log_.Warning(address, "connections", "HTTP: refused a connection from {}: too many connections", address);
             continue;
         }
         const int yes = 1;

@@ -306,7 +306,10 @@ TEST_F(Accounts, MailsAreLimitedAndTheOutboxIsBounded) {
 
 TEST_F(Accounts, AnEnvelopeOpensOnceAndASecondKeyLeavesTheFirstInPlace) {
     SignUp("alpha");
-    const auto owner = Exchange("42").value();
+    const auto owner = wire::AesKey::Generate();
+    const std::string sealedOwner =
+        wire::SealKey(owner, wire::RsaKey::FromPublicXml(service->PublicKey()).value()).value();
+    ASSERT_EQ(Ask("encrypt", {{"set_key", "1"}, {"session_id", "42"}, {"data", sealedOwner}}), "success");
     const std::string nonce = wire::NewGuid();
     const Form signIn = {{"name", "alpha"}, {"password", "hunter22"}};
     EXPECT_THAT(Enveloped("kx_Login", "42", owner, signIn, nonce), StartsWith("success"));
@@ -314,6 +317,10 @@ TEST_F(Accounts, AnEnvelopeOpensOnceAndASecondKeyLeavesTheFirstInPlace) {
     Restart();
     EXPECT_EQ(Enveloped("kx_Login", "42", owner, signIn, nonce), "12") << "a replay after a restart";
     EXPECT_EQ(Enveloped("kx_Login", "42", owner, signIn, ""), "12");
+
+    EXPECT_EQ(Ask("encrypt", {{"set_key", "1"}, {"session_id", "42"}, {"data", sealedOwner}}), "12")
+        << "an exchange sent again would bring its key back without its nonces";
+    EXPECT_EQ(Enveloped("kx_Login", "42", owner, signIn, nonce), "12");
 
     const auto stranger = Exchange("42").value();
     EXPECT_THAT(Enveloped("kx_Login", "42", owner, signIn), StartsWith("success"));
