@@ -11,8 +11,6 @@ namespace {
 
 constexpr long long kMostEnvelopeKeys = 200'000, kMostRememberedExchanges = 2'000'000;
 constexpr std::size_t kMaxSessionIdBytes = 20, kMaxNonceBytes = 64, kKeysPerSession = 8;
-// A game exchanges a key when it starts and again in the lobby.
-constexpr RateLimit::Policy kExchangesPerSession{.burst = 4, .perSecond = 1.0 / (15 * 60)};
 constexpr int kNotFound = 404;
 
 wire::RsaKey LoadOrMakeKey(const std::filesystem::path& file) {
@@ -34,8 +32,7 @@ AccountService::AccountService(const std::filesystem::path& dataFolder, std::str
       key_(LoadOrMakeKey(dataFolder / "account_key.pem")),
       mailer_(std::move(mail), dataFolder / "outbox"),
       gameVersion_(std::move(gameVersion)),
-      publicUrl_(std::move(publicUrl)),
-      exchanges_(kExchangesPerSession) {}
+      publicUrl_(std::move(publicUrl)) {}
 
 void AccountService::AddRoutes(HttpServer& http) {
     const auto handler = [this](const HttpRequest& request) {
@@ -111,7 +108,7 @@ std::string AccountService::ExchangeKey(const AccountRequest& request) {
                           {wire::ToHex(wire::Sha256(key->key + key->vector))}) > 0);
     store_.Change("DELETE FROM exchanged_keys WHERE rowid <= (SELECT max(rowid) FROM exchanged_keys) - ?",
                   {kMostRememberedExchanges});
-    Require(exchanges_.Take(session, limits_.clock()), AccountError::TooManyAttempts);
+    limits_.BeforeKeyExchange(session, request.address);
     store_.Change("INSERT INTO envelope_ciphers (session, key, vector) VALUES (?, ?, ?)",
                   {session, wire::ToBase64(key->key), wire::ToBase64(key->vector)});
     const auto older = store_.Query(

@@ -68,7 +68,6 @@ private:
     wire::RsaKey key_;
     Mailer mailer_;
     std::string gameVersion_, publicUrl_;
-    RateLimit exchanges_;
 };
 
 }  // namespace server

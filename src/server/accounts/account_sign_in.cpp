@@ -70,7 +70,7 @@ std::string AccountService::SignUp(const AccountRequest& request) {
             .empty(),
         AccountError::NotAllowed);
     const std::string token = wire::RandomText(kTokenLength, kCodeAlphabet);
-    // The statistics and coins in the form are the game's idea of a new account; the server's own count.
+    // A new account starts from the server's own values, whatever the form says.
     const std::vector<Database::Value> values = {name,
                                                  nick,
                                                  email,
@@ -117,6 +117,9 @@ std::string AccountService::Verify(const AccountRequest& request) {
 std::string AccountService::MailResetCode(const AccountRequest& request) {
     const std::string code = "K&V-" + wire::RandomText(kResetCodeLength, kCodeAlphabet), email = request.Raw("email");
     Require(IsEmailAddress(email), AccountError::WrongResetPair);
+    // A wrong pair sends nothing, so it takes nothing from the mails allowed.
+    Require(!store_.Query("SELECT id FROM accounts WHERE name = ? AND email = ?", {request.Raw("name"), email}).empty(),
+            AccountError::WrongResetPair);
     Require(limits_.MayMail(request.address, email), AccountError::MailFailed);
     const int changed = store_.Change(
         "UPDATE accounts SET reset_code = ?, reset_until = ?, reset_tries = ? WHERE name = ? AND email = ?",

@@ -21,6 +21,8 @@ constexpr FailureLimit::Policy kAddressGuesses{
 constexpr RateLimit::Policy kSignUps{.burst = 10, .perSecond = 1 / (10 * kMinute)};
 constexpr RateLimit::Policy kMailsFromAddress{.burst = 10, .perSecond = 1 / (5 * kMinute)};
 constexpr RateLimit::Policy kMailsToRecipient{.burst = 3, .perSecond = 1 / (20 * kMinute)};
+// A game exchanges a key when it starts and again in the lobby.
+constexpr RateLimit::Policy kExchangesPerSession{.burst = 4, .perSecond = 1 / (15 * kMinute)};
 
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -86,7 +88,8 @@ AccountLimits::AccountLimits(bool perAddress, std::function<double()> clock)
       addressGuesses_(kAddressGuesses),
       signUps_(kSignUps),
       mailsFromAddress_(kMailsFromAddress),
-      mailsToRecipient_(kMailsToRecipient) {}
+      mailsToRecipient_(kMailsToRecipient),
+      exchanges_(kExchangesPerSession) {}
 
 void AccountLimits::BeforeGuess(std::string_view what, const std::string& account, const std::string& address) {
     const double now = clock();
@@ -121,6 +124,13 @@ bool AccountLimits::MayMail(const std::string& address, const std::string& recip
         return true;
     log_.Warning(address, "mails", "Refused a mail to {} asked from {}: too many mails lately", recipient, address);
     return false;
+}
+
+void AccountLimits::BeforeKeyExchange(const std::string& session, const std::string& address) {
+    if (exchanges_.Take(session, clock())) return;
+    log_.Warning(address, "key exchanges", "Refused a key exchange from {}: session {} exchanged too many lately",
+                 address, session);
+    throw Refusal{AccountError::TooManyAttempts};
 }
 
 }  // namespace server

@@ -65,8 +65,8 @@ private:
     std::map<std::string, Bucket> buckets_;
 };
 
-/// What the account service allows each account and each address: guesses at passwords, sign-ups and mails. The
-/// limits are far above what a player reaches.
+/// What the account service allows each account, address and envelope session: guesses at passwords, sign-ups, mails
+/// and key exchanges. The limits are far above what a player reaches.
 class AccountLimits {
 public:
     /// `perAddress` false leaves the addresses unlimited, for tests that bring many clients from one address.
@@ -80,13 +80,15 @@ public:
     void BeforeSignUp(const std::string& address);
     /// False when the address or the recipient had too many mails lately.
     bool MayMail(const std::string& address, const std::string& recipient);
+    /// Refuses with TooManyAttempts when the envelope's session exchanged too many keys lately.
+    void BeforeKeyExchange(const std::string& session, const std::string& address);
 
     std::function<double()> clock;
 
 private:
     bool perAddress_;
     FailureLimit accountGuesses_, addressGuesses_;
-    RateLimit signUps_, mailsFromAddress_, mailsToRecipient_;
+    RateLimit signUps_, mailsFromAddress_, mailsToRecipient_, exchanges_;
     AddressLog log_;
 };
 

@@ -1,7 +1,6 @@
 #include "server/http/http_server.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
@@ -47,38 +46,20 @@ constexpr int kOk = 200, kNotFound = 404, kWrongMethod = 405, kTooLarge = 413, k
               kUnsupportedType = 415, kInternalError = 500, kBusy = 503;
 
 const char* ReasonOf(int status) {
-    switch (status) {
-        case kOk:
-            return "OK";
-        case 400:
-            return "Bad Request";
-        case 403:
-            return "Forbidden";
-        case kNotFound:
-            return "Not Found";
-        case kWrongMethod:
-            return "Method Not Allowed";
-        case 408:
-            return "Request Timeout";
-        case 413:
-            return "Content Too Large";
-        case kUriTooLong:
-            return "URI Too Long";
-        case kUnsupportedType:
-            return "Unsupported Media Type";
-        case 431:
-            return "Request Header Fields Too Large";
-        case kInternalError:
-            return "Internal Server Error";
-        case 501:
-            return "Not Implemented";
-        case kBusy:
-            return "Service Unavailable";
-        case 505:
-            return "HTTP Version Not Supported";
-        default:
-            return "Unknown";
-    }
+    static const std::map<int, const char*> reasons = {{kOk, "OK"},
+                                                       {400, "Bad Request"},
+                                                       {kNotFound, "Not Found"},
+                                                       {kWrongMethod, "Method Not Allowed"},
+                                                       {kTooLarge, "Content Too Large"},
+                                                       {kUriTooLong, "URI Too Long"},
+                                                       {kUnsupportedType, "Unsupported Media Type"},
+                                                       {431, "Request Header Fields Too Large"},
+                                                       {kInternalError, "Internal Server Error"},
+                                                       {501, "Not Implemented"},
+                                                       {kBusy, "Service Unavailable"},
+                                                       {505, "HTTP Version Not Supported"}};
+    const auto found = reasons.find(status);
+    return found == reasons.end() ? "Unknown" : found->second;
 }
 
 /// Takes the text up to the separator off the front of `rest`.
