@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kMostKeys = 100'000;
+constexpr std::size_t kMostKeys = 100'000, kLongestKey = 64;
 constexpr double kMinute = 60, kHour = 60 * kMinute;
 
 // A player who mistypes his password a few times never waits; a guesser soon waits a quarter of an hour a guess.
@@ -24,9 +24,11 @@ constexpr RateLimit::Policy kMailsToRecipient{.burst = 3, .perSecond = 1 / (20 *
 // A game exchanges a key when it starts and again in the lobby.
 constexpr RateLimit::Policy kExchangesPerSession{.burst = 4, .perSecond = 1 / (15 * kMinute)};
 
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
+/// Names compare without case; a name longer than any account's still makes a short key.
+std::string KeyOf(std::string_view name) {
+    std::string key(name.substr(0, kLongestKey));
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
+    return key;
 }
 
 }  // namespace
@@ -93,7 +95,7 @@ AccountLimits::AccountLimits(bool perAddress, std::function<double()> clock)
 
 void AccountLimits::BeforeGuess(std::string_view what, const std::string& account, const std::string& address) {
     const double now = clock();
-    const bool accountWaits = accountGuesses_.WaitFor(Lower(account), now) > 0;
+    const bool accountWaits = accountGuesses_.WaitFor(KeyOf(account), now) > 0;
     if (!accountWaits && !(perAddress_ && addressGuesses_.WaitFor(address, now) > 0)) return;
     log_.Warning(address, "guesses", "Refused {} for '{}' from {}: too many wrong passwords {}", what, account, address,
                  accountWaits ? "for the account" : "from the address");
@@ -103,11 +105,11 @@ void AccountLimits::BeforeGuess(std::string_view what, const std::string& accoun
 void AccountLimits::AfterGuess(std::string_view what, bool right, const std::string& account,
                                const std::string& address) {
     if (right) {
-        accountGuesses_.Succeeded(Lower(account));
+        accountGuesses_.Succeeded(KeyOf(account));
         return;
     }
     const double now = clock();
-    accountGuesses_.Failed(Lower(account), now);
+    accountGuesses_.Failed(KeyOf(account), now);
     if (perAddress_) addressGuesses_.Failed(address, now);
     log_.Warning(address, "wrong password", "A wrong password in {} for '{}' from {}", what, account, address);
 }
@@ -120,7 +122,7 @@ void AccountLimits::BeforeSignUp(const std::string& address) {
 
 bool AccountLimits::MayMail(const std::string& address, const std::string& recipient) {
     const double now = clock();
-    if ((!perAddress_ || mailsFromAddress_.Take(address, now)) && mailsToRecipient_.Take(Lower(recipient), now))
+    if ((!perAddress_ || mailsFromAddress_.Take(address, now)) && mailsToRecipient_.Take(KeyOf(recipient), now))
         return true;
     log_.Warning(address, "mails", "Refused a mail to {} asked from {}: too many mails lately", recipient, address);
     return false;

@@ -292,6 +292,8 @@ TEST_F(Accounts, SignUpsStartFromTheServersValuesAndAreLimitedForEachAddress) {
 TEST_F(Accounts, MailsAreLimitedAndTheOutboxIsBounded) {
     SignUp("alpha");
     const Form reset = {{"name", "alpha"}, {"email", "alpha@example.org"}, {"step", "1"}};
+    for (int mail = 0; mail < 5; ++mail)
+        EXPECT_EQ(Ask("kx_ResetPassword", With(reset, {{"name", "bravo"}})), "9") << "a wrong pair mails nothing";
     for (int mail = 0; mail < 3; ++mail) EXPECT_EQ(Ask("kx_ResetPassword", reset), "success");
     EXPECT_EQ(Ask("kx_ResetPassword", reset, "10.0.0.2"), "6") << "one recipient gets few mails, from anywhere";
     now += 1200;
