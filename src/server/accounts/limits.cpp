@@ -97,8 +97,8 @@ void AccountLimits::BeforeGuess(std::string_view what, const std::string& accoun
     const double now = clock();
     const bool accountWaits = accountGuesses_.WaitFor(KeyOf(account), now) > 0;
     if (!accountWaits && !(perAddress_ && addressGuesses_.WaitFor(address, now) > 0)) return;
-    log_.Warning(address, "guesses", "Refused {} for '{}' from {}: too many wrong passwords {}", what, account, address,
-                 accountWaits ? "for the account" : "from the address");
+    log_.Warning(address, "guesses", "Refused {} for '{}' from {}: too many wrong passwords {}", what,
+                 account.substr(0, kLongestKey), address, accountWaits ? "for the account" : "from the address");
     throw Refusal{AccountError::TooManyAttempts};
 }
 
@@ -111,7 +111,8 @@ void AccountLimits::AfterGuess(std::string_view what, bool right, const std::str
     const double now = clock();
     accountGuesses_.Failed(KeyOf(account), now);
     if (perAddress_) addressGuesses_.Failed(address, now);
-    log_.Warning(address, "wrong password", "A wrong password in {} for '{}' from {}", what, account, address);
+    log_.Warning(address, "wrong password", "A wrong password in {} for '{}' from {}", what,
+                 account.substr(0, kLongestKey), address);
 }
 
 void AccountLimits::BeforeSignUp(const std::string& address) {
