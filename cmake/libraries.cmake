@@ -8,7 +8,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 foreach(library sdl=sdl2 bullet=bullet openal=openal freetype=freetype2 secret=libsecret-1 stb=stb enet=libenet
-                curl=libcurl httplib=cpp-httplib sqlite=sqlite3 openssl=openssl sodium=libsodium zip=libzip
+                curl=libcurl sqlite=sqlite3 openssl=openssl sodium=libsodium zip=libzip
                 harfbuzz=harfbuzz)
   string(REPLACE "=" ";" pair ${library})
   list(POP_FRONT pair name package)

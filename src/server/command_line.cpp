@@ -124,8 +124,14 @@ int RunFromCommandLine(int argc, char** argv) {
     app.add_option("--smtp-from", options.mail.sender, "The address that mail comes from");
     app.add_option("--smtp-user", options.mail.user, "The relay's user; KORVANE_SMTP_PASSWORD holds the password");
     if (const char* password = std::getenv("KORVANE_SMTP_PASSWORD")) options.mail.password = password;
+    app.add_option("--starting-coins", options.startingCoins, "The coins that a new account starts with")
+        ->check(CLI::NonNegativeNumber);
+    bool noAddressLimits = false;
+    app.add_flag("--no-address-limits", noAddressLimits,
+                 "Lift the limits for each client address, for tests that bring many clients from one address");
     AccountCommands accountCommands(app);
     CLI11_PARSE(app, argc, argv);
+    options.perAddressLimits = !noAddressLimits;
     if (delayMs + jitterMs + lossPercent > 0) options.link = {delayMs / 1000, jitterMs / 1000, lossPercent / 100};
 
     try {

@@ -66,7 +66,8 @@ struct Server::Parts {
         : options(std::move(given)),
           udp(OpenUdpPort(options)),
           gateway(udp, ServedRegions(options)),
-          http(Resolve(options.listen, options.httpPort), options.certificate, options.privateKey) {}
+          http(Resolve(options.listen, options.httpPort), options.certificate, options.privateKey,
+               options.perAddressLimits) {}
 
     ServerOptions options;
     wire::UdpHost udp;
@@ -96,7 +97,10 @@ Server::Server(ServerOptions given) : parts_(std::make_unique<Parts>(std::move(g
     }
     if (!options.dataFolder.empty()) {
         const std::string publicUrl = options.publicUrl.empty() ? Url() : options.publicUrl;
-        parts_->accounts.emplace(options.dataFolder, options.gameVersion, publicUrl, options.mail)
+        parts_->accounts
+            .emplace(
+                options.dataFolder, options.gameVersion, publicUrl, options.mail,
+                AccountOptions{.perAddressLimits = options.perAddressLimits, .startingCoins = options.startingCoins})
             .AddRoutes(parts_->http);
         parts_->packages.emplace(options.dataFolder).AddRoutes(parts_->http);
         info.publicKey = parts_->accounts->PublicKey();

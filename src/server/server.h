@@ -39,6 +39,11 @@ struct ServerOptions {
     /// How players reach the HTTP port, for mailed links. Empty: the address listened on.
     std::string publicUrl = {};
     MailOptions mail = {};
+    /// Limits for each client address: connections, wrong passwords, sign-ups, mails. Off only for tests that bring
+    /// many clients from one address; loopback is limited too.
+    bool perAddressLimits = true;
+    /// What a new account starts with.
+    int startingCoins = 1000;
 };
 
 /// Everything that the game talks to: rooms and chat on a UDP port, web services on an HTTP port. HTTP is answered on

@@ -25,6 +25,8 @@ enum class AccountError {
     WrongResetCode,
     NotAllowed,
     BadRequest,
+    /// Too many wrong passwords, sign-ups or mails lately: try again later.
+    TooManyAttempts,
 };
 
 /// The "hash" field over a text and a key. Characters beyond ASCII count as '?'.

@@ -49,7 +49,7 @@ TEST_F(HttpClient, FailuresAreReportedAsFailures) {
     const std::string large(1000, 'x');
     const std::pair<HttpRequest, int> cases[] = {
         {Http::Get("/items/7/more"), 404},
-        {Http::Get("/form"), 404},
+        {Http::Get("/form"), 405},
         {Http::Get("/broken"), 500},
         {Http::PostForm("/form", {{"id", large}}), 413},
         {Http::Post("/form", "text/plain", large, {.headers = {{"Transfer-Encoding", "chunked"}}}), 413},

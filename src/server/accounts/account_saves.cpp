@@ -9,6 +9,8 @@ enum SaveKind { Statistics = 1, PlayTime = 3, Nick, Friends, Coins, KeyedValue =
 
 constexpr std::size_t kMaxFriendsBytes = 8192, kMaxKeyBytes = 64, kMaxValueBytes = 16384;
 constexpr long long kMostValues = 32, kLongestRanking = 1000;
+// More than a game runs between two saves of its play time.
+constexpr long long kLongestPlayTimeSave = 7 * 24 * 60 * 60;
 
 }  // namespace
 
@@ -24,6 +26,7 @@ std::string AccountService::Save(const AccountRequest& request) {
                           {request.Count("kills"), request.Count("deaths"), request.Count("score"), id});
             return "success";
         case PlayTime:
+            Require(request.Count("playTime") <= kLongestPlayTimeSave);
             store_.Change("UPDATE accounts SET play_time = min(play_time + ?, ?) WHERE id = ?",
                           {request.Count("playTime"), std::numeric_limits<int>::max(), id});
             return "successpt";

@@ -30,13 +30,16 @@ std::string AsLastField(const std::string& json) {
 
 // A banned account signs in too: the game needs its name for the ban screen. Its key then signs nothing.
 std::string AccountService::SignIn(const AccountRequest& request) {
-    const auto account = store_.ByName(request.Raw("name"));
-    Require(AccountStore::HasPassword(account, request.Raw("password")), AccountError::WrongLogin);
+    const std::string name = request.Raw("name");
+    const auto account = store_.ByName(name);
+    Require(CheckGuess("a sign-in", request, account, name, request.Raw("password")), AccountError::WrongLogin);
     Require(account->Text("verification").empty(), AccountError::NotVerified);
 
     const std::string key = wire::RandomText(kTokenLength, kCodeAlphabet);
     store_.Change("UPDATE accounts SET session_key = ?, address = ?, last_seen = ? WHERE id = ?",
                   {key, request.address, AccountStore::Now(), account->Number("id")});
+    store_.Change("INSERT OR REPLACE INTO signed_in_through (account, session) VALUES (?, ?)",
+                  {account->Number("id"), request.envelope});
     const auto meta =
         store_.Query("SELECT data FROM account_values WHERE account = ? AND key = 'meta'", {account->Number("id")});
     const auto of = [&](const char* column) -> const std::string& { return account->Text(column); };
@@ -61,15 +64,21 @@ std::string AccountService::SignUp(const AccountRequest& request) {
     const std::string name = request.Name("name", ":"), nick = request.Name("nick", "/"), email = request.Raw("email");
     const bool mustVerify = request.Count("emailVerification") == 0, hasEmail = email != "none";
     Require(hasEmail ? IsEmailAddress(email) : !mustVerify, AccountError::InvalidEmail);
+    // A ban follows its address: nobody makes a new account there.
+    Require(
+        store_.Query("SELECT id FROM accounts WHERE role = ? AND ban_address = ? LIMIT 1", {Banned, request.address})
+            .empty(),
+        AccountError::NotAllowed);
     const std::string token = wire::RandomText(kTokenLength, kCodeAlphabet);
+    // A new account starts from the server's own values, whatever the form says.
     const std::vector<Database::Value> values = {name,
                                                  nick,
                                                  email,
                                                  request.Word("uIP", kMaxAddressBytes),
-                                                 request.Count("kills"),
-                                                 request.Count("deaths"),
-                                                 request.Count("score"),
-                                                 request.Count("coins"),
+                                                 0LL,
+                                                 0LL,
+                                                 0LL,
+                                                 static_cast<long long>(options_.startingCoins),
                                                  AccountStore::Now(),
                                                  mustVerify ? DigestOf(token) : "",
                                                  AccountStore::HashPassword(request.Password("password"))};
@@ -80,6 +89,9 @@ std::string AccountService::SignUp(const AccountRequest& request) {
             Require(store_.Query("SELECT id FROM accounts WHERE email = ? LIMIT 1", {email}).empty(),
                     AccountError::EmailTaken);
         }
+        // Counted only when all else is right, so that a player who tries taken names is not held back.
+        limits_.BeforeSignUp(request.address);
+        Require(!mustVerify || limits_.MayMail(request.address, email), AccountError::MailFailed);
         store_.Change(
             "INSERT INTO accounts (name, nick, email, address, kills, deaths, score, coins, last_seen, verification, "
             "password)"
@@ -105,6 +117,10 @@ std::string AccountService::Verify(const AccountRequest& request) {
 std::string AccountService::MailResetCode(const AccountRequest& request) {
     const std::string code = "K&V-" + wire::RandomText(kResetCodeLength, kCodeAlphabet), email = request.Raw("email");
     Require(IsEmailAddress(email), AccountError::WrongResetPair);
+    // A wrong pair sends nothing, so it takes nothing from the mails allowed.
+    Require(!store_.Query("SELECT id FROM accounts WHERE name = ? AND email = ?", {request.Raw("name"), email}).empty(),
+            AccountError::WrongResetPair);
+    Require(limits_.MayMail(request.address, email), AccountError::MailFailed);
     const int changed = store_.Change(
         "UPDATE accounts SET reset_code = ?, reset_until = ?, reset_tries = ? WHERE name = ? AND email = ?",
         {DigestOf(code), AccountStore::Now() + kResetSeconds, kResetTries, request.Raw("name"), email});
@@ -133,16 +149,26 @@ std::string AccountService::ResetPassword(const AccountRequest& request) {
 
 std::string AccountService::ChangePassword(const AccountRequest& request) {
     const long long id = request.Count("id");
-    Require(AccountStore::HasPassword(store_.ById(id), request.Raw("password")), AccountError::WrongLogin);
-    store_.Change("UPDATE accounts SET password = ? WHERE id = ?",
-                  {AccountStore::HashPassword(request.Password("newpassword")), id});
+    const auto account = store_.ById(id);
+    Require(CheckGuess("a password change", request, account, "#" + std::to_string(id), request.Raw("password")),
+            AccountError::WrongLogin);
+    const std::string hash = AccountStore::HashPassword(request.Password("newpassword"));
+    // Whoever else knew the old password is signed out, as by a reset. The game that asks stays signed in when its
+    // envelope is the one that it signed in through.
+    const auto through = store_.Query("SELECT session FROM signed_in_through WHERE account = ?", {id});
+    const bool asker = !request.envelope.empty() && !through.empty() && through[0].Text("session") == request.envelope;
+    store_.Change(
+        "UPDATE accounts SET password = ?, session_key = CASE WHEN ? THEN session_key ELSE '' END WHERE id = ?",
+        {hash, asker ? 1LL : 0LL, id});
     return "success";
 }
 
 std::string AccountService::CheckStaff(const AccountRequest& request) {
-    const auto account = store_.ByNick(request.Raw("name"));
+    const std::string nick = request.Raw("name");
+    const auto account = store_.ByNick(nick);
+    const bool right = CheckGuess("the staff form", request, account, "nick " + nick, request.Raw("password"));
     const bool staff = account && (account->Number("role") == Admin || account->Number("role") == Moderator);
-    Require(staff && AccountStore::HasPassword(account, request.Raw("password")), AccountError::WrongLogin);
+    Require(staff && right, AccountError::WrongLogin);
     return std::string(wire::kStaffMatch);
 }
 

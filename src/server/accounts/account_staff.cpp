@@ -31,10 +31,18 @@ std::string AccountService::BanList(const AccountRequest& request) {
 }
 
 std::string AccountService::Ban(const AccountRequest& request) {
-    RequireStaff(request);
+    const Row actor = RequireStaff(request);
     const std::string name = request.Raw("name");
-    Require(store_.ByName(name).has_value(), AccountError::UnknownUser);
-    switch (request.Count("type")) {
+    const auto target = store_.ByName(name);
+    Require(target.has_value(), AccountError::UnknownUser);
+    const long long kind = request.Count("type");
+    std::optional<Role> newRole;
+    if (kind == ChangeRole) {
+        Require(request.Count("status") <= Moderator);
+        newRole = static_cast<Role>(request.Count("status"));
+    }
+    RequireRank(actor, *target, newRole);
+    switch (kind) {
         case Impose:
             store_.Change("UPDATE accounts SET role = ?, ban_reason = ?, ban_address = ?, banned_by = ? WHERE name = ?",
                           {Banned, request.Prose("reason", kMaxLineBytes), request.Word("myIP", kMaxAddressBytes),
@@ -44,8 +52,7 @@ std::string AccountService::Ban(const AccountRequest& request) {
             store_.LiftBan(name);
             return "success";
         case ChangeRole:
-            Require(request.Count("status") <= Moderator);
-            store_.SetRole(name, static_cast<Role>(request.Count("status")));
+            store_.SetRole(name, *newRole);
             return "update";
     }
     throw Refusal{AccountError::BadRequest};

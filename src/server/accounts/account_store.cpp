@@ -5,11 +5,13 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "wire/crypto/crypto.h"
+
 namespace server {
 namespace {
 
 constexpr unsigned long long kHashPasses = 2;
-constexpr std::size_t kHashBytes = 19 * 1024 * 1024;
+constexpr std::size_t kHashBytes = 19 * 1024 * 1024, kNobodysPasswordLength = 16;
 
 // An account that never signed in has an empty session key, which signs nothing. Codes and tokens are kept as digests.
 constexpr const char* kSchema = R"(
@@ -37,8 +39,19 @@ CREATE TABLE IF NOT EXISTS account_values (
 CREATE TABLE IF NOT EXISTS tickets (
     id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL UNIQUE,
     title TEXT NOT NULL, message TEXT NOT NULL, reply TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS envelope_ciphers (
+    serial INTEGER PRIMARY KEY AUTOINCREMENT, session TEXT NOT NULL, key TEXT NOT NULL, vector TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS envelope_ciphers_by_session ON envelope_ciphers (session);
+CREATE TABLE IF NOT EXISTS envelope_nonces (cipher INTEGER NOT NULL, nonce TEXT NOT NULL, UNIQUE (cipher, nonce));
+CREATE TRIGGER IF NOT EXISTS envelope_nonces_go_with_their_cipher AFTER DELETE ON envelope_ciphers
+    BEGIN DELETE FROM envelope_nonces WHERE cipher = old.serial; END;
+CREATE TABLE IF NOT EXISTS exchanged_keys (digest TEXT NOT NULL UNIQUE);
+CREATE TABLE IF NOT EXISTS signed_in_through (account INTEGER PRIMARY KEY, session TEXT NOT NULL);
+-- The keys of older databases, one for each session, move over.
 CREATE TABLE IF NOT EXISTS envelope_keys (
     serial INTEGER PRIMARY KEY AUTOINCREMENT, session TEXT NOT NULL UNIQUE, key TEXT NOT NULL, vector TEXT NOT NULL);
+INSERT INTO envelope_ciphers (session, key, vector) SELECT session, key, vector FROM envelope_keys ORDER BY serial;
+DROP TABLE envelope_keys;
 )";
 
 }  // namespace
@@ -82,9 +95,11 @@ std::string AccountStore::HashPassword(const std::string& password) {
     return hash;
 }
 
+// A missing account is checked against a hash of its own, so that it answers in the time of a wrong password.
 bool AccountStore::HasPassword(const Account& account, const std::string& password) {
-    return account &&
-           crypto_pwhash_str_verify(account->Text("password").c_str(), password.data(), password.size()) == 0;
+    static const std::string kNobodysHash = HashPassword(wire::RandomText(kNobodysPasswordLength, "abcdefgh"));
+    const std::string& hash = account ? account->Text("password") : kNobodysHash;
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0 && account;
 }
 
 long long AccountStore::Now() {

@@ -12,6 +12,14 @@ namespace server {
 namespace {
 
 constexpr long kTimeoutSeconds = 8;
+/// Mail waits in the outbox until the operator takes it; past this many, more is refused.
+constexpr std::ptrdiff_t kMostWaitingMails = 1000;
+
+bool OutboxIsFull(const std::filesystem::path& outbox) {
+    std::error_code error;
+    const auto begin = std::filesystem::directory_iterator(outbox, error);
+    return !error && std::distance(begin, std::filesystem::directory_iterator()) >= kMostWaitingMails;
+}
 
 }  // namespace
 
@@ -24,6 +32,8 @@ bool Mailer::Send(const std::string& address, const std::string& subject, const 
             Relay(address, message);
             return true;
         }
+        if (OutboxIsFull(outbox_))
+            throw std::runtime_error(fmt::format("the outbox holds {} mails", kMostWaitingMails));
         WritePrivateFile(outbox_ / fmt::format("{}.eml", std::chrono::system_clock::now().time_since_epoch().count()),
                          message);
         std::filesystem::permissions(outbox_, std::filesystem::perms::owner_all);

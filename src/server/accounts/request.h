@@ -34,6 +34,8 @@ struct AccountRequest {
     wire::Form form;
     /// As the server sees it.
     std::string address;
+    /// The session of the envelope that it came in; empty for a plain form.
+    std::string envelope = {};
 };
 
 bool IsEmailAddress(const std::string& text);

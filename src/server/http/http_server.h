@@ -33,14 +33,21 @@ struct HttpReply {
 
 /// The HTTP port. Each web service adds its routes: `http.Get("/packages/{id}", handler)`. Handlers run on several
 /// threads at once; one that throws answers 500.
+///
+/// One thread reads every request whole, within a deadline for its head and one for its body, before a worker sees
+/// it; so clients that trickle bytes or idle hold no worker. A path that no route has answers 404, a route of another
+/// method 405. Heads are bounded in size and in headers; a body is bounded by its route, and refused with 413 as
+/// soon as its length says that it is too large. Each address may hold a few dozen connections. Refusals and limits
+/// are logged once a minute for each address.
 class HttpServer {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
     static constexpr std::size_t kDefaultMaxBodyBytes = 64 * 1024;
 
     /// Binds the port, with TLS if a certificate is given. Throws std::runtime_error when it cannot.
+    /// `perAddressLimits` false lets one address open every connection, for tests with many clients on loopback.
     HttpServer(const wire::Address& address, const std::filesystem::path& certificate,
-               const std::filesystem::path& privateKey);
+               const std::filesystem::path& privateKey, bool perAddressLimits = true);
     /// Waits for the handlers that are running.
     ~HttpServer();
 

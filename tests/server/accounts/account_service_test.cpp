@@ -22,7 +22,10 @@ Form With(Form form, const Form& changes) {
 class Accounts : public testing::Test {
 protected:
     Accounts() { Restart(); }
-    void Restart() { service.emplace(folder.Path(), "1.0", "http://server", server::MailOptions{}); }
+    void Restart(server::AccountOptions options = {}) {
+        service.emplace(folder.Path(), "1.0", "http://server", server::MailOptions{}, options);
+        service->Limits().clock = [this] { return now; };
+    }
 
     std::string Ask(const std::string& script, Form form, const std::string& address = "10.0.0.1") {
         return service->Answer(script + ".php", {std::move(form), address}).value();
@@ -63,8 +66,22 @@ protected:
         return found;
     }
 
+    /// A key exchanged for that session, if the server takes it.
+    std::optional<wire::AesKey> Exchange(const std::string& session) {
+        const auto key = wire::AesKey::Generate();
+        const auto sealed = wire::SealKey(key, wire::RsaKey::FromPublicXml(service->PublicKey()).value()).value();
+        if (Ask("encrypt", {{"set_key", "1"}, {"session_id", session}, {"data", sealed}}) != "success") return {};
+        return key;
+    }
+    std::string Enveloped(const std::string& script, const std::string& session, const wire::AesKey& key, Form form,
+                          const std::string& nonce = wire::NewGuid()) {
+        form.emplace_back("nonce", nonce);
+        return Ask(script, {{"session_id", session}, {"data", wire::SealForm(form, key).value()}});
+    }
+
     support::TemporaryFolder folder;
     std::optional<server::AccountService> service;
+    double now = 0;
 };
 
 TEST_F(Accounts, SavesComeBackAfterARestartAndNoFileHoldsThePassword) {
@@ -107,7 +124,6 @@ TEST_F(Accounts, ABadSignUpGetsItsCodeAndMakesNoAccount) {
                                                   {{{"nick", ""}}, "12"},
                                                   {{{"name", "a:b"}}, "12"},
                                                   {{{"name", "a\nb"}}, "12"},
-                                                  {{{"coins", "99999999999"}}, "12"},
                                                   {{{"password", ""}}, "12"}};
     for (const auto& [changes, code] : cases) EXPECT_EQ(SignUp("bravo", changes), code) << changes[0].second;
     EXPECT_EQ(Ask("kx_RequestUser", {{"type", "3"}}), "info|1|1|0|0");
@@ -199,6 +215,175 @@ TEST_F(Accounts, ATicketIsSeenAndClosedOnlyByItsWriterAndAnsweredOnlyByStaff) {
     EXPECT_EQ(Signed("kx_Support", "bobnick", bob, {{"type", "2"}}), "reply|one two three|Done|1");
     EXPECT_EQ(Signed("kx_Support", "bobnick", bob, {{"type", "5"}, {"id", "1"}}), "success");
     EXPECT_EQ(Signed("kx_Support", "bobnick", bob, {{"type", "2"}}), "none");
+}
+
+TEST_F(Accounts, WrongPasswordsWaitLongerAndLongerForTheAccountAndForTheAddress) {
+    SignUp("alpha");
+    for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(SignIn("alpha", "guess")[0], "2");
+    EXPECT_EQ(SignIn("alpha")[0], "13") << "even the right password waits";
+    EXPECT_EQ(Ask("kx_ChangePassword", {{"id", "1"}, {"password", "hunter22"}, {"newpassword", "x"}}), "13");
+    EXPECT_EQ(Ask("kx_Staff", {{"name", "alphanick"}, {"password", "hunter22"}}), "13");
+    now += 1.1;
+    EXPECT_EQ(SignIn("alpha", "guess")[0], "2");
+    now += 1.1;
+    EXPECT_EQ(SignIn("alpha")[0], "13") << "the second wait is longer";
+    now += 1;
+    EXPECT_EQ(SignIn("alpha")[0], "success");
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(SignIn("alpha", "guess")[0], "2") << "a success forgets";
+
+    // Guesses at many names from one address hold that address back, and no other.
+    SignUp("bravo");
+    now += 3601;
+    for (int name = 0; name < 31; ++name) EXPECT_EQ(SignIn("nobody" + std::to_string(name))[0], "2");
+    EXPECT_EQ(SignIn("bravo")[0], "13");
+    EXPECT_THAT(Ask("kx_Login", {{"name", "bravo"}, {"password", "hunter22"}}, "10.0.0.9"), StartsWith("success"));
+    Restart({.perAddressLimits = false});
+    for (int name = 0; name < 40; ++name) EXPECT_EQ(SignIn("nobody" + std::to_string(name))[0], "2");
+    EXPECT_EQ(SignIn("bravo")[0], "success");
+}
+
+TEST_F(Accounts, AMissingNameTakesAsLongAsAWrongPassword) {
+    SignUp("alpha");
+    const auto seconds = [&](const std::string& name) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(SignIn(name, "guess")[0], "2");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double missing = 0, wrong = 0;
+    for (int guess = 0; guess < 6; ++guess) {
+        missing += seconds("nobody" + std::to_string(guess));
+        wrong += seconds("alpha");
+    }
+    EXPECT_GT(missing, wrong * 0.6);
+    EXPECT_LT(missing, wrong * 1.6);
+}
+
+TEST_F(Accounts, SignUpsStartFromTheServersValuesAndAreLimitedForEachAddress) {
+    EXPECT_EQ(SignUp("alpha", {{"kills", "500"}, {"score", "99999"}, {"coins", "99999999999"}}), "success");
+    const auto account = SignIn("alpha");
+    EXPECT_EQ(account[3] + account[5] + account[10], "001000");
+    for (int count = 1; count < 10; ++count) EXPECT_EQ(SignUp("user" + std::to_string(count)), "success");
+    EXPECT_EQ(SignUp("onetoomany"), "13");
+    const auto signUpFrom = [&](const std::string& name, const std::string& address) {
+        return Ask("kx_Register",
+                   {{"name", name},
+                    {"nick", name},
+                    {"password", "p"},
+                    {"email", "none"},
+                    {"multiemail", "1"},
+                    {"emailVerification", "1"},
+                    {"uIP", address}},
+                   address);
+    };
+    EXPECT_EQ(signUpFrom("elsewhere", "10.0.0.2"), "success");
+    now += 600;
+    EXPECT_EQ(SignUp("later"), "success");
+
+    // A ban follows its address.
+    now += 3600;
+    const std::string admin = Enter("boss", server::Admin);
+    EXPECT_EQ(Signed("kx_Ban", "alpha", admin,
+                     {{"type", "1"}, {"reason", "cheating"}, {"myIP", "10.0.0.7"}, {"mBy", "Admin"}}),
+              "success");
+    EXPECT_EQ(signUpFrom("again", "10.0.0.7"), "11");
+    EXPECT_EQ(signUpFrom("again", "10.0.0.8"), "success");
+}
+
+TEST_F(Accounts, MailsAreLimitedAndTheOutboxIsBounded) {
+    SignUp("alpha");
+    const Form reset = {{"name", "alpha"}, {"email", "alpha@example.org"}, {"step", "1"}};
+    for (int mail = 0; mail < 5; ++mail)
+        EXPECT_EQ(Ask("kx_ResetPassword", With(reset, {{"name", "bravo"}})), "9") << "a wrong pair mails nothing";
+    for (int mail = 0; mail < 3; ++mail) EXPECT_EQ(Ask("kx_ResetPassword", reset), "success");
+    EXPECT_EQ(Ask("kx_ResetPassword", reset, "10.0.0.2"), "6") << "one recipient gets few mails, from anywhere";
+    now += 1200;
+    EXPECT_EQ(Ask("kx_ResetPassword", reset), "success");
+
+    for (int mail = 0; mail < 1000; ++mail) folder.WriteFile(fmt::format("outbox/{}.eml", mail), "waiting");
+    now += 3600;
+    EXPECT_EQ(Ask("kx_ResetPassword", reset), "6");
+    EXPECT_EQ(SignUp("bravo", {{"emailVerification", "0"}}), "6");
+    EXPECT_EQ(SignIn("bravo")[0], "2") << "an account whose mail is refused is not kept";
+}
+
+TEST_F(Accounts, AnEnvelopeOpensOnceAndASecondKeyLeavesTheFirstInPlace) {
+    SignUp("alpha");
+    const auto owner = wire::AesKey::Generate();
+    const std::string sealedOwner =
+        wire::SealKey(owner, wire::RsaKey::FromPublicXml(service->PublicKey()).value()).value();
+    ASSERT_EQ(Ask("encrypt", {{"set_key", "1"}, {"session_id", "42"}, {"data", sealedOwner}}), "success");
+    const std::string nonce = wire::NewGuid();
+    const Form signIn = {{"name", "alpha"}, {"password", "hunter22"}};
+    EXPECT_THAT(Enveloped("kx_Login", "42", owner, signIn, nonce), StartsWith("success"));
+    EXPECT_EQ(Enveloped("kx_Login", "42", owner, signIn, nonce), "12") << "a replay";
+    Restart();
+    EXPECT_EQ(Enveloped("kx_Login", "42", owner, signIn, nonce), "12") << "a replay after a restart";
+    EXPECT_EQ(Enveloped("kx_Login", "42", owner, signIn, ""), "12");
+
+    EXPECT_EQ(Ask("encrypt", {{"set_key", "1"}, {"session_id", "42"}, {"data", sealedOwner}}), "12")
+        << "an exchange sent again would bring its key back without its nonces";
+    EXPECT_EQ(Enveloped("kx_Login", "42", owner, signIn, nonce), "12");
+
+    const auto stranger = Exchange("42").value();
+    EXPECT_THAT(Enveloped("kx_Login", "42", owner, signIn), StartsWith("success"));
+    EXPECT_THAT(Enveloped("kx_Init", "42", stranger, {}), StartsWith("10.0.0.1|"));
+    for (int count = 0; count < 3; ++count) EXPECT_TRUE(Exchange("42"));
+    EXPECT_FALSE(Exchange("42")) << "a session exchanges few keys";
+    EXPECT_THAT(Enveloped("kx_Login", "42", owner, signIn), StartsWith("success"));
+}
+
+TEST_F(Accounts, StaffActOnlyOnLowerRolesAndOnlyAnAdminGivesOrTakesAStaffRole) {
+    const std::string admin = Enter("boss", server::Admin), moderator = Enter("mod", server::Moderator);
+    Enter("other", server::Moderator);
+    Enter("bob");
+    const auto role = [&](const std::string& name, const std::string& key, const char* status) {
+        return Signed("kx_Ban", name, key, {{"type", "3"}, {"status", status}});
+    };
+    const Form ban = {{"type", "1"}, {"reason", "r"}, {"myIP", ""}, {"mBy", "Admin"}};
+    EXPECT_EQ(role("mod", moderator, "1"), "11") << "no moderator makes himself admin";
+    EXPECT_EQ(role("bob", moderator, "2"), "11");
+    EXPECT_EQ(role("other", moderator, "0"), "11");
+    EXPECT_EQ(Signed("kx_Ban", "boss", moderator, ban), "11") << "nor bans an admin";
+    EXPECT_EQ(Signed("kx_Ban", "bob", moderator, ban), "success");
+    EXPECT_EQ(Signed("kx_Ban", "bob", moderator, {{"type", "2"}}), "success");
+    EXPECT_EQ(role("bob", admin, "2"), "update");
+    EXPECT_EQ(role("other", admin, "0"), "update");
+    EXPECT_THAT(Signed("kx_RequestUser", "other", admin, {{"type", "2"}}), HasSubstr("|0|0|othernick"));
+}
+
+TEST_F(Accounts, AChangedPasswordSignsTheOtherSessionsOut) {
+    SignUp("alpha");
+    const std::string stolen = SignIn("alpha")[15];
+    EXPECT_EQ(Ask("kx_ChangePassword", {{"id", "1"}, {"password", "hunter22"}, {"newpassword", "second"}}), "success");
+    EXPECT_EQ(Signed("kx_DataBase", "alpha", stolen, {{"typ", "3"}, {"playTime", "1"}}), "11");
+
+    // The game that changes it, through the envelope it signed in with, stays signed in.
+    const auto key = Exchange("7").value();
+    const std::string own =
+        engine::Split(Enveloped("kx_Login", "7", key, {{"name", "alpha"}, {"password", "second"}}), '|')[15];
+    EXPECT_EQ(Enveloped("kx_ChangePassword", "7", key, {{"id", "1"}, {"password", "second"}, {"newpassword", "third"}}),
+              "success");
+    EXPECT_EQ(Signed("kx_DataBase", "alpha", own, {{"typ", "3"}, {"playTime", "1"}}), "successpt");
+}
+
+TEST_F(Accounts, SavesRefuseValuesOutsideTheirRange) {
+    const std::string key = Enter("alpha");
+    const std::pair<Form, const char*> cases[] = {
+        {{{"typ", "1"}, {"kills", "-1"}, {"deaths", "0"}, {"score", "0"}}, "12"},
+        {{{"typ", "1"}, {"kills", "0"}, {"deaths", "0"}, {"score", "2147483648"}}, "12"},
+        {{{"typ", "1"}, {"kills", "0"}, {"deaths", "0"}, {"score", "2147483647"}}, "success"},
+        {{{"typ", "3"}, {"playTime", "-60"}}, "12"},
+        {{{"typ", "3"}, {"playTime", "99999999"}}, "12"},
+        {{{"typ", "3"}, {"playTime", "3600"}}, "successpt"},
+    };
+    for (const auto& [form, reply] : cases)
+        EXPECT_EQ(Signed("kx_DataBase", "alpha", key, form), reply) << form[1].second;
+    for (const char* coins : {"-5", "1e9", "2147483648"}) {
+        EXPECT_EQ(
+            Ask("kx_DataBase", {{"typ", "6"}, {"id", "1"}, {"coins", coins}, {"hash", wire::Signature("1", key)}}),
+            "12");
+    }
+    EXPECT_EQ(SignIn("alpha")[6], "3600");
 }
 
 }  // namespace
