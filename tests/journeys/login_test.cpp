@@ -52,6 +52,23 @@ TEST(Login, AnAccountIsRememberedUntilItSignsOutAndItsPasswordIsInNoFile) {
     EXPECT_FALSE(alpha.One("kx_DataBase").Get<bool>("isLogged"));
 }
 
+TEST(Login, GuessingPasswordsIsSlowedDownAndSaysSo) {
+    Journey journey;
+    Client& alpha = journey.Start("Alpha");
+    SignUp(alpha);
+    SignIn(alpha, "first guess");
+    ASSERT_TRUE(alpha.WaitToSee("Username or password are incorrect")) << "a mistyped password is only wrong";
+    constexpr const char* Slowed = "Too many attempts. Wait a while and try again.";
+    int guesses = 1;
+    for (; guesses < 12 && !alpha.Shows(Slowed); ++guesses) {
+        SignIn(alpha, fmt::format("guess {}", guesses));
+        journey.WaitUntil([&] { return alpha.Shows(Slowed); }, 1);
+    }
+    EXPECT_TRUE(alpha.Shows(Slowed)) << "after " << guesses << " guesses";
+    SignIn(alpha);
+    EXPECT_FALSE(alpha.WaitToSee("Welcome Alpha", 1)) << "not even the right password, while the wait lasts";
+}
+
 TEST(Login, RetryWorksOnceTheServerIsUpAndAnotherVersionIsOutdated) {
     Journey journey;
     journey.Server().Stop();

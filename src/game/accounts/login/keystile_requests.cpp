@@ -156,14 +156,18 @@ void kx_Keystile::ChangePassword(const std::string& pass, const std::string& new
 
 void kx_Keystile::ErrorType(const std::string& reply) {
     // By the server's error code, from 1.
-    static const List<const char*> Texts = {"errorwrongcredentials", "errorwrongcredentials", "errorusertaken",
-                                            "errorinvalidemail",     "erroremailtaken",       "erroremailunsent",
-                                            "errornotactive",        "errorusernotfound",     "erroruseremailmismatch"};
+    static const List<const char*> Texts = {"errorwrongcredentials",  "errorwrongcredentials",
+                                            "errorusertaken",         "errorinvalidemail",
+                                            "erroremailtaken",        "erroremailunsent",
+                                            "errornotactive",         "errorusernotfound",
+                                            "erroruseremailmismatch", nullptr,
+                                            "errornotallowed",        nullptr,
+                                            "errortoomanyattempts"};
     const auto code = engine::ParseInt(reply);
     if (!code) return SetLogText(engine::Format(LocalizedText("errorunknown"), engine::EscapeRichText(reply)));
     if (code == static_cast<int>(AccountError::WrongResetCode))
         return SetLogText(LocalizedText(FrostUI ? "invalidresetkey" : "wrongresetkey"));
-    SetLogText(Texts.HasIndex(*code - 1L) ? LocalizedText(Texts[*code - 1])
-                                          : engine::Format(LocalizedText("errorundefined"), reply));
+    SetLogText(Texts.HasIndex(*code - 1L) && Texts[*code - 1] ? LocalizedText(Texts[*code - 1])
+                                                              : engine::Format(LocalizedText("errorundefined"), reply));
     if (code == static_cast<int>(AccountError::NotVerified)) ChangePanel(VerifyPanel);
 }
