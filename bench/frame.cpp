@@ -12,6 +12,7 @@
 #include "engine/render/graphics.h"
 #include "game/ground/network/realtime_network.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/match/manager/game_manager.h"
 
 namespace {
@@ -62,7 +63,7 @@ Figures Play(int quality) {
     kx_GameData::Instance()->offlineMode = true;
     kx_RealtimeNetwork::Ensure();
     Network::SetNickName("Alpha");
-    Network::SetOfflineMode(true);
+    OfflineState::SwitchClient();
     const std::string map = bench::CreateBotMatch(Places);
     engine::LoadScene(map);
 

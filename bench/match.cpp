@@ -8,6 +8,7 @@
 #include "game/bots/ai_manager.h"
 #include "game/ground/network/realtime_network.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ Figures PlayMatch(int places) {
     kx_GameData::Instance()->offlineMode = true;
     kx_RealtimeNetwork::Ensure();
     Network::SetNickName("Alpha");
-    Network::SetOfflineMode(true);
+    OfflineState::SwitchClient();
     engine::LoadScene(bench::CreateBotMatch(places));
     for (int frame = 0; frame < WarmUpFrames; ++frame) world.Step(FrameSeconds);
 

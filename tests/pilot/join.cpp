@@ -1,5 +1,6 @@
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_network.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/match/manager/game_manager.h"
 #include "game/match/manager/match_time_manager.h"
 #include "tests/pilot/pilot.h"
@@ -66,9 +67,8 @@ void Connect(const std::string& name, const Doorman& doorman) {
     data->offlineMode = engine::Options().server.empty();
     kx_RealtimeNetwork::Ensure();
     Network::SetNickName(name);
-    if (data->offlineMode) {
-        Network::SetOfflineMode(true);
-    } else if (!Network::IsConnected()) {
+    OfflineState::SwitchClient();
+    if (!OfflineState::Game() && !Network::IsConnected()) {
         Network::SetUserId(name);
         Network::SetGameVersion(data->GameVersion);
         Network::Connect();

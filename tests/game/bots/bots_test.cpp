@@ -7,6 +7,7 @@
 #include "game/bots/ai_shooter_health.h"
 #include "game/bots/ai_shooter_weapon.h"
 #include "game/ground/records/damage_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/match/hud/player_scoreboard_ui.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/kill_feed/kill_feed_ui.h"
@@ -30,7 +31,7 @@ protected:
         data->offlineMode = true;
         kx_RealtimeNetwork::Ensure();
         Network::SetNickName("Alpha");
-        Network::SetOfflineMode(true);
+        OfflineState::SwitchClient();
         RoomProperties room;
         room.withBots = true;
         room.maxPlayers = 10;

@@ -120,6 +120,27 @@ TEST_F(WaitingRoomTest, ChangingTheModeStartsAtItsFirstGoal) {
     EXPECT_EQ(Settings().GoalText->text, lobby.GetSelectedGoalFullName());
 }
 
+// The room runs in this process, so the client is offline either way: the game's own setting alone decides that an
+// online game's map loads at once and an offline game's in the background, with its progress on the loading screen.
+TEST_F(WaitingRoomTest, OnlyAnOfflineGamesMapLoadsInTheBackground) {
+    for (const bool offline : {false, true}) {
+        if (offline) {
+            Restart();
+            SetUp();
+        }
+        const kx_GameData::SceneInfo& map = kx_GameData::Instance()->AllScenes[0];
+        kx_GameData::Instance()->offlineMode = offline;
+        Network::CurrentRoom().SetProperty(RoomKeys::Scene, map.RealSceneName);
+        Step();
+        Waiting().LoadMap();
+        Step();
+        EXPECT_EQ(engine::SceneName() == map.RealSceneName, !offline) << map.RealSceneName;
+        const auto menu = kx_LobbyUI::Instance();
+        EXPECT_EQ(menu && menu->LoadingScreenText->text.starts_with("Loading " + map.ShowName), offline);
+        EXPECT_TRUE(WaitUntil([&] { return engine::SceneName() == map.RealSceneName; }));
+    }
+}
+
 TEST_F(WaitingRoomTest, AMapThatThisDeviceLacksIsNotLoaded) {
     Network::CurrentRoom().SetProperty(RoomKeys::Scene, "Atlantis");
     Step();

@@ -1,6 +1,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/widgets.h"
 #include "game/ground/events/event_handler.h"
+#include "game/ground/localization/game_texts.h"
 #include "game/match/hud/kill_cam_ui.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/kill_feed/kill_feed.h"
@@ -176,6 +177,28 @@ TEST_F(Hud, AnIdlePlayerIsWarnedAndThenTakenOut) {
     Wait(0.7);
     EXPECT_FALSE(online::Network::InRoom());
     EXPECT_TRUE(kx_RealtimeNetwork::Instance()->hasAFKKick);
+}
+
+// The room runs in this process in place of the service, so the client is offline in both cases: what the player is
+// told while a team is chosen for him, and where he goes when he leaves, follow the game's own offline setting.
+TEST_F(Hud, TheTeamNoticeAndTheWayOutFollowTheOfflineSetting) {
+    for (const bool offline : {false, true}) {
+        Restart();
+        AddContent("scenes/offline_exit.yaml", "{name: OfflineExit, objects: []}");
+        const auto data = kx_GameData::Instance();
+        data->offlineMode = offline;
+        data->MainMenuScene = "Exit";
+        data->OfflineMainMenuScene = "OfflineExit";
+        Play();
+        const auto hud = kx_UIReferences::Instance();
+        hud->AutoTeam(true);
+        const std::string notice =
+            hud->AutoTeamUI->GetComponentInChildren<engine::Text>(engine::Inactive::Include)->text;
+        EXPECT_EQ(notice == kx_GameTexts::StartingOfflineRoom, offline) << notice;
+        hud->StartRoutine(hud->FinalFade(true));
+        const std::string menu = offline ? "OfflineExit" : "Exit";
+        EXPECT_TRUE(WaitUntil([&] { return engine::SceneName() == menu; })) << engine::SceneName();
+    }
 }
 
 TEST_F(Hud, APingThatStaysTooHighEndsInAKick) {

@@ -10,7 +10,8 @@
 #include "game/player/object/player_references.h"
 #include "tests/support/world_test.h"
 
-/// The local player alone on the obstacle course, in a room without a network but under the online rules.
+/// The local player alone on the obstacle course, in a room without a network but under the online rules: the room
+/// logic runs in this process in place of the service while the game's settings stay online.
 class LocalPlayerTest : public support::WorldTest {
 protected:
     using KeyCode = engine::KeyCode;

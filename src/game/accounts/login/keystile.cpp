@@ -11,6 +11,7 @@
 #include "game/accounts/session/data_base_utils.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/player/input/input.h"
 #include "online/accounts/encrypt_controller.h"
@@ -189,13 +190,13 @@ void kx_Keystile::Continue() {
 
 void kx_Keystile::PlayAsGuest() {
     // A refused sign-in or an earlier offline visit must not keep a guest from the server.
-    kx_GameData::Instance()->GlobalOffline = kx_GameData::Instance()->offlineMode = false;
+    OfflineState::PlayWithoutService(false);
     DataBase->isGuest = true;
     Continue();
 }
 
 void kx_Keystile::LoadOffline() {
-    kx_GameData::Instance()->GlobalOffline = kx_GameData::Instance()->offlineMode = true;
+    OfflineState::PlayWithoutService(true);
     DataBase->isGuest = true;
     if (!sceneChange_.IsRunning())
         sceneChange_ = StartRoutine(FadeTo(online::kx_KeystileDataBase::Instance()->OfflineLoadLevel));

@@ -6,6 +6,7 @@
 #include "game/accounts/services/level_manager.h"
 #include "game/ground/events/event_handler.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 
 /// Announces a level that the kills of this match have reached.
 class kx_LevelChecker : public engine::Component {
@@ -54,7 +55,7 @@ void kx_LevelChecker::OnEnable() {
 }
 
 void kx_LevelChecker::Check() {
-    if (kx_GameData::Instance()->offlineMode || !IsActiveAndEnabled()) return;
+    if (OfflineState::Game() || !IsActiveAndEnabled()) return;
     const int level = kx_LevelManager::Instance()->GetLevelID(kx_LevelManager::GetRuntimeLocalScore());
     if (actualLevel >= level) return;
     actualLevel = level;

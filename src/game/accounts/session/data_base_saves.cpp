@@ -4,6 +4,7 @@
 #include "game/accounts/session/data_base.h"
 #include "game/accounts/session/data_base_utils.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "online/accounts/web_request.h"
 
 namespace {
@@ -32,7 +33,7 @@ wire::Form kx_DataBase::Signed(wire::Form form, int kind) const {
 }
 
 engine::RoutineHandle kx_DataBase::SaveData(int score, int kills, int deaths) {
-    if (!IsAccount() || kx_GameData::Instance()->offlineMode) return {};
+    if (!IsAccount() || OfflineState::Game()) return {};
     LocalUser.Score += score;
     LocalUser.Kills += kills;
     LocalUser.Deaths += deaths;

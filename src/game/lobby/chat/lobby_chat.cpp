@@ -5,6 +5,7 @@
 #include "engine/ui/widgets.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/match/chat/chat_lines.h"
 #include "online/realtime/network.h"
 
@@ -51,7 +52,7 @@ Routine LobbyChat::SetUp() {
     const bool hasService = !Network::Settings().chatAppId.empty();
     while (hasService && !kx_GameData::Instance()) co_await engine::NextFrame();
     const bool wanted = hasService && kx_GameData::Instance()->UseLobbyChat;
-    if (!wanted || kx_GameData::Instance()->offlineMode) ChatRoot->SetActive(false);
+    if (!wanted || OfflineState::Game()) ChatRoot->SetActive(false);
     SetEnabled(wanted);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/lobby/friends/friend_list.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/menu/lobby_ui_field.h"
@@ -54,7 +55,7 @@ void kx_FriendListUI::OnCreate() {
 
 // Offline there is nobody to look up: the menu that was loaded offline shows no friends at all.
 void kx_FriendListUI::OnStart() {
-    if (kx_GameData::Instance()->offlineMode) return Self().SetActive(false);
+    if (OfflineState::Game()) return Self().SetActive(false);
     if (EmptyNote) EmptyNote->SetActive(cacheFriendsInfo.empty());
     UpdateFriendList(true);
     if (!Network::IsConnected()) Panel->SetActive(false);

@@ -5,6 +5,7 @@
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/player/input/input.h"
 #include "game/player/loadouts/class_manager.h"
 #include "online/realtime/network.h"
@@ -294,7 +295,7 @@ Routine kx_ClassCustomize::HideLoading(float delay) {
 }
 
 void kx_ClassCustomize::ReturnToScene() {
-    engine::LoadScene(kx_GameData::Instance()->offlineMode ? OfflineSceneToReturn : SceneToReturn);
+    engine::LoadScene(OfflineState::Game() ? OfflineSceneToReturn : SceneToReturn);
 }
 
 }  // namespace KRTA::ClassCustomization

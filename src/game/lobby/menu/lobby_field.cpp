@@ -8,6 +8,7 @@
 #include "game/ground/audio/audio_controller.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/realtime_network.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/lobby/chat/lobby_chat.h"
 #include "game/lobby/menu/lobby_ui_field.h"
@@ -91,9 +92,8 @@ void kx_LobbyField::OnCreate() {
         kx_DataBaseUtils::LoadLevel("Login");
         return SetEnabled(false);
     }
-    const auto data = kx_GameData::Instance();
-    Network::SetOfflineMode(data->offlineMode);
-    if (!data->offlineMode) {
+    OfflineState::SwitchClient();
+    if (!OfflineState::Game()) {
         Network::SetMessageQueueRunning(true);
         if (!kx_RealtimeNetwork::Instance()) {
             RealtimeGamePrefab ? (void)engine::Instantiate(RealtimeGamePrefab) : (void)kx_RealtimeNetwork::Ensure();
@@ -194,7 +194,7 @@ void kx_LobbyField::SetPlayerName(const std::string& InputName) {
     playerName = WithoutLineBreaks(InputName);
     Preferences::SetString(UserNameKey, playerName);
     Network::SetNickName(playerName);
-    if (kx_GameData::Instance()->offlineMode) {
+    if (OfflineState::Game()) {
         kx_LobbyUIField::Instance()->SetPlayerNameText(playerName);
         GoToMainMenu();
     } else {
@@ -205,17 +205,17 @@ void kx_LobbyField::SetPlayerName(const std::string& InputName) {
 
 void kx_LobbyField::EnterPassword(const std::string& password, std::function<void(bool)> answer) {
     const std::string name = CachePlayerName;
-    kx_GameData::Instance()->CheckPasswordUse(
-        name, password, [this, life = Life(), name, answer = std::move(answer)](bool confirmed) {
-            if (!life.Alive()) return;
-            if (!confirmed) return answer(false);
-            playerName = WithoutLineBreaks(name);
-            Network::SetNickName(playerName);
-            Preferences::SetString(UserNameKey, playerName);
-            if (rememberMe) Preferences::SetString(RememberMeKey, playerName);
-            kx_GameData::Instance()->offlineMode ? GoToMainMenu() : ConnectRealtime();
-            answer(true);
-        });
+    kx_GameData::Instance()->CheckPasswordUse(name, password,
+                                              [this, life = Life(), name, answer = std::move(answer)](bool confirmed) {
+                                                  if (!life.Alive()) return;
+                                                  if (!confirmed) return answer(false);
+                                                  playerName = WithoutLineBreaks(name);
+                                                  Network::SetNickName(playerName);
+                                                  Preferences::SetString(UserNameKey, playerName);
+                                                  if (rememberMe) Preferences::SetString(RememberMeKey, playerName);
+                                                  OfflineState::Game() ? GoToMainMenu() : ConnectRealtime();
+                                                  answer(true);
+                                              });
 }
 
 void kx_LobbyField::GoToMainMenu() {

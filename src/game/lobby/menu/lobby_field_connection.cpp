@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 #include "game/accounts/session/data_base.h"
 #include "game/ground/localization/localization.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/menu/lobby_ui_field.h"
@@ -104,9 +105,8 @@ void kx_LobbyField::OnDisconnected(online::DisconnectCause cause) {
     kx_LobbyUIField::PendingModal = {{Localized("connectionfailed"), causeName}};
     ui->ShowModal(Localized("connectionfailed"), causeName);
     ui->StopLoading();
-    const auto data = kx_GameData::Instance();
-    data->offlineMode = data->GlobalOffline = true;
-    kx_UtilityHelper::LoadLevelAsync(data->MainMenuScene);
+    OfflineState::PlayWithoutService(true);
+    kx_UtilityHelper::LoadLevelAsync(kx_GameData::Instance()->MainMenuScene);
     Log::Warning("Failed to connect to server, cause: {}", causeName);
 }
 

@@ -4,6 +4,7 @@
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/property_keys.h"
 #include "game/ground/network/room_properties.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/menu/lobby_ui_field.h"
@@ -36,10 +37,9 @@ const kx_GameData::SceneInfo* kx_LobbyField::GetSelectedMap() const {
 void kx_LobbyField::CreateRoom() {
     DisconnectLobbyChat();
     Network::SetNickName(playerName);
-    const std::string name =
-        kx_GameData::Instance()->offlineMode
-            ? std::string(OfflineRoomName)
-            : engine::Format("Hosted by {0}-{1}", playerName, engine::Random().Range(0, RoomNumberEnd));
+    const std::string name = OfflineState::Game() ? std::string(OfflineRoomName)
+                                                  : engine::Format("Hosted by {0}-{1}", playerName,
+                                                                   engine::Random().Range(0, RoomNumberEnd));
     // The list hides the room by this name, so it is the room's own and not the typed one.
     justCreatedRoomName = name;
     const kx_GameData::SceneInfo* map = GetSelectedMap();
@@ -59,7 +59,7 @@ void kx_LobbyField::CreateRoom() {
     room.serverMode = ServerMode;
 
     Network::CreateRoom(name, OptionsOf(room));
-    if (ServerMode && !kx_GameData::Instance()->offlineMode) {
+    if (ServerMode && !OfflineState::Game()) {
         kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), Team::None);
     }
     StopMusic();
@@ -115,7 +115,7 @@ void kx_LobbyField::CreateServerRoom() {
     wire::RoomOptions options = OptionsOf(room);
     // The mode is written as the account stores it.
     options.properties.Set(RoomKeys::Mode, meta.GameMode);
-    if (!kx_GameData::Instance()->offlineMode) {
+    if (!OfflineState::Game()) {
         Network::CreateRoom(RoomRecipes::OfficialRoomName(room), options);
         if (ServerMode) kx_Extensions::SetPlayerTeam(Network::LocalPlayer(), Team::None);
     }

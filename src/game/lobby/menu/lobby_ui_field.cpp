@@ -6,6 +6,7 @@
 #include "game/accounts/session/data_base.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/rooms/room_info_field.h"
 #include "game/player/loadouts/class_manager.h"
@@ -314,7 +315,7 @@ void kx_LobbyUIField::InitialSetup() {
     for (WindowUI& window : windows) {
         if (window.UIRoot) window.UIRoot->SetActive(false);
     }
-    if (RealtimeStaticticsUI && !kx_GameData::Instance()->offlineMode) {
+    if (RealtimeStaticticsUI && !OfflineState::Game()) {
         RealtimeStaticticsUI->SetActive(kx_LobbyField::Instance()->ShowRealtimeStatistics);
     }
     kx_LobbyField::Instance()->Autofire = true;

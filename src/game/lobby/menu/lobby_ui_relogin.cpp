@@ -1,6 +1,7 @@
 #include "game/accounts/session/data_base.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "online/accounts/encrypt_controller.h"
@@ -43,7 +44,6 @@ Routine kx_LobbyUIField::Relogin(std::string user, std::string password) {
         StopLoading();
         co_return ShowModal(LocalizedText("connectionerror"), LocalizedText("reconnectfailed"));
     }
-    const auto data = kx_GameData::Instance();
-    data->GlobalOffline = data->offlineMode = false;
-    kx_UtilityHelper::LoadLevelAsync(data->MainMenuScene);
+    OfflineState::PlayWithoutService(false);
+    kx_UtilityHelper::LoadLevelAsync(kx_GameData::Instance()->MainMenuScene);
 }

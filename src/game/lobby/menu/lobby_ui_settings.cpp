@@ -5,6 +5,7 @@
 #include "game/accounts/session/data_base.h"
 #include "game/ground/audio/audio_controller.h"
 #include "game/ground/network/realtime_network.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/settings/option_keys.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/menu/lobby_ui_field.h"
@@ -59,7 +60,7 @@ void kx_LobbyUIField::LoadSettings() {
         engine::Time::SetTargetFrameRate(rates[option]);
     }
 
-    const bool online = !data->offlineMode;
+    const bool online = !OfflineState::Game();
     if (Preferences::GetInt(KickKey) == 1) ShowPopUpWindow("kicked");
     const auto bus = kx_RealtimeNetwork::Instance();
     if (online && bus && std::exchange(bus->hasPingKick, false)) ShowPopUpWindow("ping kick");

@@ -9,6 +9,7 @@
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_network.h"
 #include "game/ground/network/room_properties.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/lobby/chat/lobby_chat.h"
 #include "game/lobby/menu/lobby_field.h"
@@ -76,7 +77,7 @@ void kx_Lobby::OnCreate() {
         kx_DataBaseUtils::LoadLevel("Login");
         return SetEnabled(false);
     }
-    Network::SetOfflineMode(kx_GameData::Instance()->offlineMode);
+    OfflineState::SwitchClient();
     Network::AddCallbackTarget(*this);
     Network::SetMessageQueueRunning(true);
     kx_RealtimeNetwork::Ensure();
@@ -166,7 +167,7 @@ void kx_Lobby::SetPlayerName(const std::string& name) {
     playerName = kx_LobbyField::WithoutLineBreaks(name);
     Preferences::SetString(kx_LobbyField::UserNameKey, playerName);
     Network::SetNickName(playerName);
-    if (kx_GameData::Instance()->offlineMode) return GoToMainMenu();
+    if (OfflineState::Game()) return GoToMainMenu();
     ConnectRealtime();
 }
 
@@ -269,7 +270,7 @@ void kx_Lobby::CreateRoom() {
     RoomProperties room = PanelRoom(data->AllScenes[CurrentScene]);
     room.password = RoomPassword::CheckValue(ui->PassWordField ? ui->PassWordField->text : "");
     room.withBots = RoomRecipes::TakesBots(room.gameMode) && ui->WithBotsToggle && ui->WithBotsToggle->isOn;
-    if (data->offlineMode) {
+    if (OfflineState::Game()) {
         Network::CreateRoom("Offline Room", OptionsOf(room));
         return;
     }

@@ -11,6 +11,7 @@
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/property_keys.h"
 #include "game/ground/network/realtime_network.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/settings/option_keys.h"
 #include "game/lobby/menu/lobby_field.h"
 #include "game/lobby/plain/lobby.h"
@@ -166,7 +167,7 @@ void kx_LobbyUI::ChangeWindow(const std::string& window) {
 }
 
 void kx_LobbyUI::Home() {
-    Network::OfflineMode() ? OfflineHome() : ChangeWindow("home");
+    OfflineState::Game() ? OfflineHome() : ChangeWindow("home");
 }
 
 void kx_LobbyUI::ShowPopUpWindow(const std::string& popUp) {
@@ -222,7 +223,7 @@ void kx_LobbyUI::FullSetUp() {
     if (AnisoDropdown) AnisoDropdown->SetValueWithoutNotify(m_stropic);
     ShowClass(static_cast<int>(kx_Extensions::GetSavePlayerClass()));
     ShowLevel();
-    if (!kx_GameData::Instance()->offlineMode && AddonButtons.HasIndex(OperatorAddon) && AddonButtons[OperatorAddon]) {
+    if (!OfflineState::Game() && AddonButtons.HasIndex(OperatorAddon) && AddonButtons[OperatorAddon]) {
         const auto catalogue = KRTA::PlayerSelector::kx_PlayerSelectorData::Instance();
         AddonButtons[OperatorAddon]->SetActive(catalogue->PlayerSelectorMode == KRTA::PlayerSelector::PSType::InLobby);
     }
@@ -424,7 +425,7 @@ void kx_LobbyUI::LoadSettings() {
     if (engine::Preferences::GetInt(KickKey) == 1) ShowPopUpWindow("kicked");
     engine::Preferences::SetInt(KickKey, 0);
     const auto bus = kx_RealtimeNetwork::Instance();
-    if (kx_GameData::Instance()->offlineMode || !bus) return;
+    if (OfflineState::Game() || !bus) return;
     if (std::exchange(bus->hasPingKick, false)) ShowPopUpWindow("ping kick");
     if (std::exchange(bus->hasAFKKick, false)) ShowPopUpWindow("afk kick");
 }

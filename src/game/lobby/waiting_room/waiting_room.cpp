@@ -3,6 +3,7 @@
 #include "game/accounts/session/data_base.h"
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/lobby/waiting_room/waiting_room_ui.h"
 
 using online::Network;
@@ -53,7 +54,7 @@ void WaitingRoom::OnJoinedRoom() {
 Routine WaitingRoom::WaitUntilFullyJoin() {
     movingToMap_ = false;
     while (!Network::InRoom()) co_await engine::NextFrame();
-    const bool offline = kx_GameData::Instance()->offlineMode;
+    const bool offline = OfflineState::Game();
     if (offline) co_await ShowLoadingScreen();
 
     const online::Room& room = Network::CurrentRoom();

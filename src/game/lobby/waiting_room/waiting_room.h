@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/update/realtime_helper.h"
 #include "game/lobby/waiting_room/menu_link.h"
 
@@ -104,7 +105,7 @@ public:
 protected:
     Ref<WaitingRoomUI> Screen() const override;
     bool PlaysSharedLevels() const override { return false; }
-    bool LoadsInBackground() const override { return online::Network::OfflineMode(); }
+    bool LoadsInBackground() const override { return OfflineState::Game(); }
     void EnterStartedRoom() override { LoadMap(); }
     Routine BeforeLoad() override;
     Routine AfterShown() override;

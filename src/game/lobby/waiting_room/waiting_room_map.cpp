@@ -1,6 +1,7 @@
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/property_keys.h"
 #include "game/ground/settings/level_details.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/lobby/rooms/installed_levels.h"
 #include "game/lobby/rooms/room_join.h"
@@ -44,7 +45,7 @@ bool WaitingRoom::CheckMap() {
 
 Routine WaitingRoom::MoveToMap() {
     if (std::exchange(movingToMap_, true)) co_return;
-    if (!kx_GameData::Instance()->offlineMode) {
+    if (!OfflineState::Game()) {
         Screen()->LoadingMapUI->SetActive(true);
         co_await engine::Seconds(OverlaySeconds);
         co_await BeforeLoad();

@@ -7,6 +7,7 @@
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/property_keys.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/manager/game_manager.h"
@@ -191,8 +192,7 @@ void kx_UIReferences::AutoTeam(bool choosing) {
     JoinButtons->SetActive(false);
     AutoTeamUI->SetActive(true);
     AutoTeamUI->GetComponentInChildren<engine::Text>(engine::Inactive::Include)->text =
-        online::Network::OfflineMode() ? kx_GameTexts::StartingOfflineRoom
-                                       : kx_Localization::Instance()->GetText("choosingteam");
+        OfflineState::Game() ? kx_GameTexts::StartingOfflineRoom : kx_Localization::Instance()->GetText("choosingteam");
 }
 
 void kx_UIReferences::ServerMode(bool active) {

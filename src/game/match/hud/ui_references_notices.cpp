@@ -4,6 +4,7 @@
 #include "game/accounts/session/data_base.h"
 #include "game/ground/events/event_handler.h"
 #include "game/ground/network/extensions.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/match/hud/kill_cam_ui.h"
 #include "game/match/hud/left_notifier.h"
@@ -193,6 +194,6 @@ Routine kx_UIReferences::FinalFade(bool fadeIn, bool goToLobby, float delay) {
     while (fadeIn && kx_DataBase::Instance() && kx_DataBase::Instance()->IsRunningTask()) co_await engine::NextFrame();
     if (leaving_) {
         const auto data = kx_GameData::Instance();
-        kx_UtilityHelper::LoadLevel(online::Network::OfflineMode() ? data->OfflineMainMenuScene : data->MainMenuScene);
+        kx_UtilityHelper::LoadLevel(OfflineState::Game() ? data->OfflineMainMenuScene : data->MainMenuScene);
     }
 }

@@ -9,6 +9,7 @@
 #include "game/ground/network/realtime_callbacks.h"
 #include "game/ground/network/realtime_network.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/match/hud/ui_references.h"
 
 namespace {
@@ -92,7 +93,7 @@ void kx_KillFeed::SendMessageEvent(const std::string& message, bool localOnly) {
 }
 
 void kx_KillFeed::SendMessageOverNetwork(const wire::Table& data) {
-    if (kx_GameData::Instance()->offlineMode) {
+    if (OfflineState::Game()) {
         OnMessageReceive(data);
     } else {
         kx_RealtimeNetwork::Ensure()->SendDataOverNetwork(EventCodes::KillFeed, data);

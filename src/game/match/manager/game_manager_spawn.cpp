@@ -1,6 +1,7 @@
 #include "game/ground/events/event_handler.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/match/hud/match_information_display.h"
 #include "game/match/hud/ui_references.h"
@@ -44,7 +45,7 @@ bool kx_GameManager::SpawnChosenOperator(Team team) {
     using namespace KRTA::PlayerSelector;
     const auto catalogue = kx_PlayerSelectorData::Instance();
     if (!catalogue || catalogue->AllPlayers.empty() || catalogue->PlayerSelectorMode == PSType::InLobby) {
-        if (!catalogue || catalogue->AllPlayers.empty() || kx_GameData::Instance()->offlineMode) {
+        if (!catalogue || catalogue->AllPlayers.empty() || OfflineState::Game()) {
             if (!SpawnPlayerModel(team)) return false;
             AfterSpawnSetup();
             return true;

@@ -5,6 +5,7 @@
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_callbacks.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/manager/count_down_ui.h"
@@ -49,7 +50,7 @@ Ref<kx_MatchTimeManager> kx_MatchTimeManager::Instance() {
 
 void kx_MatchTimeManager::OnCreate() {
     const auto data = kx_GameData::Instance();
-    if (!isConnected() && !data->offlineMode) return kx_UtilityHelper::LoadLevel(data->MainMenuScene);
+    if (!isConnected() && !OfflineState::Game()) return kx_UtilityHelper::LoadLevel(data->MainMenuScene);
 
     kx_MonoBehaviour::OnCreate();
     if (RoomTable().Get<int>(RoomKeys::RoundTime) < RoomProperties::UnlimitedTime) {
@@ -138,7 +139,7 @@ void kx_MatchTimeManager::RestartTime() {
 
 void kx_MatchTimeManager::Refresh() {
     if (!Network::InRoom()) return;
-    if (Network::IsMasterClient() && !kx_GameData::Instance()->offlineMode) {
+    if (Network::IsMasterClient() && !OfflineState::Game()) {
         RestartTime();
     } else {
         ReadReference();

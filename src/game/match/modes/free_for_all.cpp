@@ -3,6 +3,7 @@
 #include "game/bots/ai_manager.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_callbacks.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/ground/utility/utility_helper.h"
 #include "game/match/hud/ui_references.h"
 #include "game/match/manager/game_manager.h"
@@ -54,7 +55,7 @@ void kx_FreeForAll::CheckScore(const online::Player& scorer) {
 
     // Only the player whose count has just changed: as a round begins, the others' may still be last round's.
     const int goal = kx_RoomSettings::Instance()->GameGoal;
-    const bool scorerWon = scorer && kx_Extensions::GetKills(scorer) >= goal && !kx_GameData::Instance()->offlineMode;
+    const bool scorerWon = scorer && kx_Extensions::GetKills(scorer) >= goal && !OfflineState::Game();
     if (scorerWon || WinningBot()) kx_MatchTimeManager::Instance()->FinishRound();
 }
 

@@ -1,6 +1,7 @@
 #include "game/match/modes/team_death_match.h"
 
 #include "game/ground/network/extensions.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/match/manager/game_manager.h"
 #include "game/match/manager/room_settings.h"
 #include "game/match/modes/mode_panels.h"
@@ -22,7 +23,7 @@ void kx_TeamDeathMatch::OnLocalPlayerKill() {
 }
 
 void kx_TeamDeathMatch::OnFinishTime(bool gameOver) {
-    if (!kx_GameData::Instance()->offlineMode) TeamScoreMode::OnFinishTime(gameOver);
+    if (!OfflineState::Game()) TeamScoreMode::OnFinishTime(gameOver);
 }
 
 int kx_TeamDeathMatch::ScoreToWin() const {

@@ -7,6 +7,7 @@
 #include "game/ground/localization/localization.h"
 #include "game/ground/services/account_services.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/player/input/input.h"
 
 namespace {
@@ -282,7 +283,7 @@ void kx_CustomizerManager::Exit() {
 void kx_CustomizerManager::ForceExit() {
     // An offline player goes back to the menu that he came from.
     const auto data = kx_GameData::Instance();
-    engine::LoadScene(data->offlineMode ? data->OfflineMainMenuScene : ReturnScene);
+    engine::LoadScene(OfflineState::Game() ? data->OfflineMainMenuScene : ReturnScene);
 }
 
 void kx_CustomizerManager::HideWarning() {

@@ -2,6 +2,7 @@
 #include "game/ground/events/event_handler.h"
 #include "game/ground/services/match_services.h"
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/player/body/player_animations.h"
 #include "game/player/camera/damage_indicator.h"
 #include "game/player/health/player_health_manager.h"
@@ -36,7 +37,7 @@ void kx_PlayerHealthManager::GetDamage(const DamageData& hit) {
     // DamageEnabled compares him with the local player, which says nothing about a bot of his own team.
     if (hit.KRTAActor && !hit.KRTAActor->isRealPlayer && !fromOtherTeam && IsTeamMode()) return;
     if (!(DamageEnabled || fromOtherTeam) || !AcceptsDamageNow()) return PlayHitReaction();
-    if (!kx_GameData::Instance()->offlineMode) return SendDamage(hit);
+    if (!OfflineState::Game()) return SendDamage(hit);
     SyncDamage(hit.Damage, hit.From, hit.Cause, hit.Direction, hit.isHeadShot, hit.GunID, Network::LocalPlayer());
 }
 
@@ -45,7 +46,7 @@ void kx_PlayerHealthManager::GetZombieDamage(const DamageData& hit) {
 }
 
 void kx_PlayerHealthManager::GetFallDamage(int damage) {
-    if (!AcceptsDamageNow() || kx_GameData::Instance()->offlineMode) return;
+    if (!AcceptsDamageNow() || OfflineState::Game()) return;
     const Vector3 direction = Self().Position() - Self().TransformDirection(FallOrigin);
     SendDamage(HitOf(damage, LocalName(), DamageCause::FallDamage, direction, FallWeaponID));
 }

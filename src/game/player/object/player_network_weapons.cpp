@@ -1,4 +1,5 @@
 #include "game/ground/settings/game_data.h"
+#include "game/ground/settings/offline_state.h"
 #include "game/player/body/player_animations.h"
 #include "game/player/customizer/customizer_weapon.h"
 #include "game/player/object/player_network.h"
@@ -8,12 +9,12 @@
 using online::Target;
 
 void kx_PlayerNetwork::IsFire(GunType type, const Vector3& hitPosition) {
-    if (!kx_GameData::Instance()->offlineMode) View().Call("FireSync", Target::Others, type, hitPosition);
+    if (!OfflineState::Game()) View().Call("FireSync", Target::Others, type, hitPosition);
 }
 
 void kx_PlayerNetwork::IsFireGrenade(float spread, const Vector3& position, const Quaternion& rotation,
                                      const Vector3& angular) {
-    if (kx_GameData::Instance()->offlineMode) return;
+    if (OfflineState::Game()) return;
     View().Call("FireGrenadeRpc", Target::Others, spread, position, rotation, angular);
 }
 
@@ -31,7 +32,7 @@ void kx_PlayerNetwork::SetWeaponBlocked(bool isBlocked) {
 }
 
 void kx_PlayerNetwork::SendCustomizer(int gunID, const std::string& line) {
-    if (!kx_GameData::Instance()->offlineMode) View().Call("SyncCustomizer", Target::Others, gunID, line);
+    if (!OfflineState::Game()) View().Call("SyncCustomizer", Target::Others, gunID, line);
 }
 
 void kx_PlayerNetwork::SyncCustomizer(int gunID, std::string line) {
