@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source includes a header that its place in the order may not see. Every include form counts:
-# quoted or angle-bracketed, with or without space after the '#'.
+# quoted or angle-bracketed, with or without space after the '#', and quoted ones named from the including file's
+# folder.
 #
 #   cmake -DSOURCE_DIR=<folder holding src/> [-DSTAMP=<file to touch on success>] -P cmake/check_layers.cmake
 #
@@ -69,6 +70,14 @@ foreach(source ${sources})
   file(STRINGS ${SOURCE_DIR}/src/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line ${lines})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" target "${line}")
+    # A quoted include is first looked for beside the file, so "../match/x.h" and "hud/x.h" are named from src/.
+    if(line MATCHES "include[ \t]*\"")
+      get_filename_component(folder ${SOURCE_DIR}/src/${source} DIRECTORY)
+      if(EXISTS ${folder}/${target})
+        cmake_path(SET beside NORMALIZE ${folder}/${target})
+        cmake_path(RELATIVE_PATH beside BASE_DIRECTORY ${SOURCE_DIR}/src OUTPUT_VARIABLE target)
+      endif()
+    endif()
     string(REGEX MATCH "^[^/]+" target_layer "${target}")
     if(NOT target MATCHES "/" OR NOT DEFINED layer_${target_layer})
       continue() # a library's header or the standard library's

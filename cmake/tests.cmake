@@ -46,7 +46,9 @@ endforeach()
 # The order of the layers and of the game's folders is checked on every build; these show what the check refuses.
 foreach(case "engine_into_game=src/engine/render/view.h: engine may not include game/player"
              "upward=src/game/ground/events/event_handler.h: a lower folder of the game may not include game/match"
-             "unplaced=src/game/gadgets/gadget.h: its folder has no place" "in_order=")
+             "unplaced=src/game/gadgets/gadget.h: its folder has no place"
+             "relative=src/game/ground/events/event_handler.h: a lower folder of the game may not include game/match"
+             "in_order=")
   string(REPLACE "=" ";" pair "${case}")
   list(POP_FRONT pair fixture expected)
   add_test(NAME Layers.${fixture} COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/tests/assets/layers/${fixture}

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "game/ground/events/event_handler.h"
