@@ -1,4 +1,5 @@
 #include "game/accounts/session/data_base.h"
+#include "game/ground/localization/localization.h"
 #include "game/lobby/shop/shop_manager.h"
 #include "tests/support/world_test.h"
 
@@ -101,11 +102,17 @@ TEST_F(ShopScreen, NobodyAGuestOrTheOwnerIsChargedAndTooFewCoinsOpenTheirWindow)
     EXPECT_FALSE(shop->bussy);
 
     auto session = Session(true, 1000);
+    const auto notice = [&] { return shop->notification->notificationText->text; };
     shop->BuyCurrent();
     EXPECT_FALSE(shop->bussy) << "a guest has no account to buy with";
     EXPECT_EQ(session->LocalUser.Coins, 1000);
-    EXPECT_EQ(shop->notification->notificationText->text, engine::ToUpper(kx_ShopManager::NeedsAccount))
-        << "he is told why";
+    EXPECT_EQ(notice(), engine::ToUpper(LocalizedText("shopneedsaccount"))) << "he is told why";
+    const std::string english = notice();
+    kx_Localization::Instance()->SetLanguage(1);
+    shop->BuyCurrent();
+    EXPECT_EQ(notice(), engine::ToUpper(LocalizedText("shopneedsaccount")));
+    EXPECT_NE(notice(), english) << "in his own language";
+    kx_Localization::Instance()->SetLanguage(0);
 
     session->isGuest = false;
     session->LocalUser.Coins = 300;
@@ -120,7 +127,7 @@ TEST_F(ShopScreen, NobodyAGuestOrTheOwnerIsChargedAndTooFewCoinsOpenTheirWindow)
     shop->BuyCurrent();
     EXPECT_FALSE(shop->bussy) << "what he owns is never paid for twice";
     EXPECT_EQ(session->LocalUser.Coins, 1000);
-    EXPECT_EQ(shop->notification->notificationText->text, engine::ToUpper(kx_ShopManager::AlreadyOwned));
+    EXPECT_EQ(notice(), engine::ToUpper(LocalizedText("shopowned")));
 }
 
 }  // namespace

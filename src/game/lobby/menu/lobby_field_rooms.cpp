@@ -177,7 +177,7 @@ Routine kx_LobbyField::MoveToGameScene() {
     if (!map || !engine::SceneExists(map->CustomLevel ? SceneNames::CustomLevel : sceneName)) {
         Log::Warning("The room's map '{}' is not known here; leaving the room.", sceneName);
         const auto ui = kx_LobbyUIField::Instance();
-        ui->ShowModal("Error", kx_Localization::Instance()->GetText("errormodupdate"));
+        ui->ShowModal(LocalizedText("error"), LocalizedText("errormodupdate"));
         Network::LeaveRoom();
         co_return;
     }

@@ -258,6 +258,10 @@ void kx_LobbyUIField::ShowModal(const std::string& title, const std::string& tex
     PlayIn(ModalWindow);
 }
 
+void kx_LobbyUIField::ShowJoinFailure(const std::string& message) {
+    ShowModal(Localized("error"), message);
+}
+
 void kx_LobbyUIField::HideModal() {
     if (ModalWindow) ModalWindow->SetActive(false);
 }

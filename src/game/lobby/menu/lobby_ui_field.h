@@ -59,7 +59,7 @@ public:
     engine::RoutineHandle DoBlackFade(bool fadeIn, float duration) override;
     void ShowLoadingScreen(const std::string& text) override { SetLoading(text); }
     void SetLoadingScreenText(const std::string& text) override;
-    void ShowJoinFailure(const std::string& message) override { ShowModal("Error", message); }
+    void ShowJoinFailure(const std::string& message) override;
     void ChangeBackground(AssetRef<engine::Sprite> sprite);
     void ShowTopPanel(bool show) override;
     void ShowNameWindow(bool show);

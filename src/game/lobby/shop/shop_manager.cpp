@@ -288,9 +288,9 @@ void kx_ShopManager::BuyCurrent() {
     // Each refusal is told, or the confirm button would seem dead.
     if (!session) {
         Log::Info(NeedsAccount);
-        return Notify(NeedsAccount);
+        return Notify(LocalizedText("shopneedsaccount"));
     }
-    if (IsOwned(*previewData)) return Notify(AlreadyOwned);
+    if (IsOwned(*previewData)) return Notify(LocalizedText("shopowned"));
     if (previewData->Price > session->LocalUser.Coins) {
         NoCoinsWindow->SetActive(true);
         return;
@@ -331,7 +331,7 @@ void kx_ShopManager::Purchase(const kx_ShopItemData& good) {
                                   if (const auto menu = kx_LobbyUIField::Instance()) menu->UpdateCoinsText();
                                   self->InstanceItems();
                                   self->Preview(good, true);
-                                  self->Notify(good.Name + " is yours");
+                                  self->Notify(engine::Format(LocalizedText("shopisyours"), good.Name));
                               });
     });
 }

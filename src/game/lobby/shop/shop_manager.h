@@ -43,8 +43,8 @@ private:
 class kx_ShopManager : public engine::Component {
 public:
     static constexpr int AllKinds = 99;
+    /// The log's line for a guest's purchase; the guest is told in his own language.
     static constexpr const char* NeedsAccount = "You have to log in with an account in order to make a purchase.";
-    static constexpr const char* AlreadyOwned = "You own this already.";
 
     static void Describe(engine::Type<kx_ShopManager>& type);
     static Ref<kx_ShopManager> Instance();
