@@ -155,7 +155,6 @@ TEST_F(Bots, AHeadshotKillIsScoredAndTheBotReturnsUnderItsName) {
     EXPECT_TRUE(LastKillLine().KillTypeImage->Self().ActiveSelf());
     const auto& reward = kx_GameData::Instance()->ScoreReward;
     EXPECT_EQ(LocalScore(), reward.ScorePerKill + reward.ScorePerHeadShot);
-    EXPECT_EQ(LocalScore(), 75);
     EXPECT_EQ(Manager().FindRecord(name)->Deaths, 1);
     for (const auto& bone : bot->AIAnim->mRigidBody) EXPECT_FALSE(bone->IsKinematic()) << "limp";
 

@@ -4,6 +4,7 @@
 #include "game/lobby/operators/player_selector_lobby.h"
 #include "game/match/operators/operator_stats.h"
 #include "game/match/operators/player_selector.h"
+#include "game/player/health/player_health_manager.h"
 #include "game/player/movement/first_person_controller.h"
 #include "online/realtime/network_view.h"
 #include "tests/support/world_test.h"
@@ -111,7 +112,8 @@ TEST_F(Operators, TheBarsComeFromTheTemplate) {
     const auto motion = jackal.Prefab->GetComponentInChildren<kx_FirstPersonController>(engine::Inactive::Include);
     EXPECT_FLOAT_EQ(fast->walkSpeed, motion->WalkSpeed) << "read from his template";
     EXPECT_GT(fast->walkSpeed, plain->walkSpeed);
-    EXPECT_FLOAT_EQ(plain->Fill(0), 100.0f / 125.0f);
+    const auto health = vanguard.Prefab->GetComponentInChildren<kx_PlayerHealthManager>(engine::Inactive::Include);
+    EXPECT_FLOAT_EQ(plain->Fill(0), health->health / OperatorStats::FullHealth) << "his health on the fullest bar";
     EXPECT_EQ(plain->Fill(7), 0.0f);
 }
 
