@@ -22,6 +22,13 @@ struct Output {
     void write(const char* data, std::size_t size) { bytes.insert(bytes.end(), data, data + size); }
 };
 
+/// Counts what would be written.
+struct Counter {
+    std::size_t size = 0;
+    void write(const char*, std::size_t bytes) { size += bytes; }
+};
+
+template <class Output>
 class Writer {
 public:
     explicit Writer(Output& output) : output_(output), packer_(output) {}
@@ -72,9 +79,10 @@ private:
     /// By hand, because the library packs a whole-numbered float as an integer and the type would be lost.
     void WriteFloat(float number) {
         constexpr std::uint8_t kFloat32Marker = 0xca;
-        const auto bytes = std::bit_cast<std::array<std::uint8_t, sizeof number>>(number);
-        output_.bytes.push_back(kFloat32Marker);
-        output_.bytes.insert(output_.bytes.end(), bytes.rbegin(), bytes.rend());
+        const auto bytes = std::bit_cast<std::array<char, sizeof number>>(number);
+        const std::array<char, 1 + sizeof number> marked = {static_cast<char>(kFloat32Marker), bytes[3], bytes[2],
+                                                            bytes[1], bytes[0]};
+        output_.write(marked.data(), marked.size());
     }
 
     template <class Payload>
@@ -182,6 +190,24 @@ Bytes EncodeValue(const Value& value) {
     output.bytes.reserve(kUsualSize);
     Writer(output).Write(value);
     return std::move(output.bytes);
+}
+
+std::size_t EncodedSize(const Value& value) {
+    Counter counter;
+    Writer(counter).Write(value);
+    return counter.size;
+}
+
+std::size_t EncodedSize(std::string_view key, const Value& value) {
+    Counter counter;
+    msgpack::packer(counter).pack_str(key.size());
+    return counter.size + key.size() + EncodedSize(value);
+}
+
+std::size_t EncodedTableSize(std::size_t entries) {
+    Counter counter;
+    msgpack::packer(counter).pack_map(entries);
+    return counter.size;
 }
 
 std::optional<Value> DecodeValue(std::span<const std::uint8_t> bytes, int maxDepth) {

@@ -84,6 +84,26 @@ TEST_F(Rooms, TheLobbyGetsTheListAndThenItsChanges) {
     EXPECT_THAT(ListNews(watcher), ElementsAre("-a"));
 }
 
+TEST_F(Rooms, APropertyWriteIsMeasuredByWhatItChanges) {
+    RawClient& host = Join("Ann");
+    const auto write = [&](Table changes) {
+        host.Take<PropertiesChanged>();
+        host.Send(SetProperties{kRoomItself, std::move(changes)});
+        Step();
+        return !host.Take<PropertiesChanged>().empty();
+    };
+    EXPECT_TRUE(write({{"big", std::string(30'000, 'x')}}));
+    EXPECT_FALSE(write({{"more", std::string(3'000, 'x')}})) << "beyond 32 KB for the room";
+    EXPECT_TRUE(write({{"big", std::string(20'000, 'x')}}));
+    EXPECT_TRUE(write({{"more", std::string(3'000, 'x')}}));
+    EXPECT_FALSE(write({{"most", std::string(10'000, 'x')}}));
+    EXPECT_TRUE(write({{"big", nullptr}, {"most", std::string(10'000, 'x')}}));
+    EXPECT_FALSE(write({{"big", std::string(20'000, 'x')}}));
+    for (int key = 0; key < 255; ++key) write({{std::to_string(key), key}});
+    EXPECT_FALSE(write({{"one too many", 1}}));
+    EXPECT_TRUE(write({{"0", nullptr}, {"in its place", 1}}));
+}
+
 TEST_F(Rooms, RegionsAndVersionsDoNotMeet) {
     Join("Ann");
     EXPECT_EQ(Try(Connect("Bob", "eu"), {EnterMode::Join, "room"}), RoomError::NotFound);

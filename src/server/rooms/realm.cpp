@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/log.h"
+#include "wire/text.h"
 
 namespace server {
 namespace {
@@ -81,20 +82,22 @@ std::optional<RoomError> Realm::Enter(Session& session, const wire::EnterRoom& r
     const std::string& userId = session.hello->userId;
     if (visitor.room) return RoomError::AlreadyInRoom;
     if (!wire::RoomLogic::IsValid(request)) return RoomError::InvalidRequest;
+    // It reaches the log and every lobby.
+    const std::string name = wire::ValidUtf8(request.name);
 
     Room* room = nullptr;
     if (request.mode == EnterMode::JoinRandom) {
         room = PickRandomRoom(request.options.properties, userId);
         if (!room) return RoomError::NoMatch;
-    } else if (const auto found = rooms_.find(request.name); found != rooms_.end()) {
+    } else if (const auto found = rooms_.find(name); found != rooms_.end()) {
         room = &found->second;
         if (request.mode == EnterMode::Create) return RoomError::NameTaken;
         if (const auto refusal = room->logic.RefusalFor(userId)) return refusal;
     } else if (request.mode == EnterMode::Join) {
         return RoomError::NotFound;
     } else {
-        room = &rooms_.emplace(request.name, Room{{request.name, request.options, now}}).first->second;
-        Log::Info("'{}' opened the room '{}'", userId, request.name);
+        room = &rooms_.emplace(name, Room{{name, request.options, now}}).first->second;
+        Log::Info("'{}' opened the room '{}'", userId, name);
     }
     lobby_.erase(&session);
     ++playersInRooms_;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "wire/encoding.h"
+#include "wire/text.h"
 #include "wire/view_id.h"
 
 namespace wire {
@@ -40,6 +41,30 @@ bool FitsRoom(const Table& properties, const std::vector<std::string>& lobbyKeys
     return Fits(properties, kMaxRoomPropertyBytes) && Fits(Listed(properties, lobbyKeys), kMaxListedPropertyBytes);
 }
 
+/// The count and encoded size of a table once the changes are merged into it. Only the changed entries are measured.
+std::pair<std::size_t, std::size_t> SizeAfter(const Table& properties, std::size_t bytes, const Table& changes) {
+    std::size_t count = properties.Size();
+    bytes -= EncodedTableSize(count);
+    for (const auto& [key, value] : changes) {
+        if (properties.Has(key)) {
+            bytes -= EncodedSize(key, properties.At(key));
+            --count;
+        }
+        if (!value.IsNone()) {
+            bytes += EncodedSize(key, value);
+            ++count;
+        }
+    }
+    return {count, bytes + EncodedTableSize(count)};
+}
+
+/// The room's listed properties once the changes are merged.
+Table ListedAfter(const Table& properties, const Table& changes, const std::vector<std::string>& lobbyKeys) {
+    Table listed = Listed(properties, lobbyKeys);
+    listed.Merge(Listed(changes, lobbyKeys));
+    return listed;
+}
+
 }  // namespace
 
 bool RoomLogic::IsValid(const EnterRoom& request) {
@@ -51,7 +76,10 @@ bool RoomLogic::IsValid(const EnterRoom& request) {
 }
 
 RoomLogic::RoomLogic(std::string name, RoomOptions options, double now)
-    : name_(std::move(name)), options_(std::move(options)), createdAt_(now) {}
+    : name_(std::move(name)),
+      options_(std::move(options)),
+      roomPropertyBytes_(EncodedSize(options_.properties)),
+      createdAt_(now) {}
 
 int RoomLogic::TimeAt(double now) const {
     return static_cast<int>(
@@ -78,7 +106,8 @@ std::optional<RoomError> RoomLogic::RefusalFor(const std::string& userId) const 
 
 int RoomLogic::Enter(RoomMember& member, const std::string& userId, const EnterRoom& request, double now) {
     const int actor = nextActor_++;
-    seats_[actor] = {&member, userId, request.nickName, request.playerProperties};
+    seats_[actor] = {&member, userId, ValidUtf8(request.nickName), request.playerProperties,
+                     EncodedSize(request.playerProperties)};
     listingChanged_ = true;
 
     Entered entered{actor == 1, name_, options_, actor, Master(), TimeAt(now)};
@@ -141,15 +170,16 @@ void RoomLogic::Apply(int actor, SetProperties& request) {
     for (const auto& [key, value] : request.expected) {
         if (properties->At(key) != value) return;
     }
-    Table merged = *properties;
-    merged.Merge(request.changes);
-    if (request.target == kRoomItself) {
-        if (!FitsRoom(merged, options_.lobbyKeys)) return;
-        listingChanged_ |= !Listed(request.changes, options_.lobbyKeys).Empty();
-    } else if (!Fits(merged, kMaxPlayerPropertyBytes)) {
-        return;
+    std::size_t& bytes = PropertyBytes(request.target);
+    const auto [count, bytesAfter] = SizeAfter(*properties, bytes, request.changes);
+    const bool forRoom = request.target == kRoomItself;
+    if (count > kMaxProperties || bytesAfter > (forRoom ? kMaxRoomPropertyBytes : kMaxPlayerPropertyBytes)) return;
+    if (forRoom && !Listed(request.changes, options_.lobbyKeys).Empty()) {
+        if (!Fits(ListedAfter(*properties, request.changes, options_.lobbyKeys), kMaxListedPropertyBytes)) return;
+        listingChanged_ = true;
     }
-    *properties = std::move(merged);
+    properties->Merge(request.changes);
+    bytes = bytesAfter;
     Broadcast(EncodeReply(PropertiesChanged{request.target, std::move(request.changes)}));
 }
 
@@ -180,6 +210,7 @@ void RoomLogic::Apply(int actor, SetRoomOption& request) {
 
 void RoomLogic::Apply(int actor, SetNickName& request) {
     if (request.nickName.size() > kMaxNameLength) return;
+    request.nickName = ValidUtf8(request.nickName);
     seats_.at(actor).nickName = request.nickName;
     Broadcast(EncodeReply(SetNickName{actor, std::move(request.nickName)}));
 }

@@ -52,6 +52,8 @@ private:
         RoomMember* member = nullptr;
         std::string userId, nickName;
         Table properties;
+        /// Of `properties`, encoded.
+        std::size_t propertyBytes = 0;
         bool abusive = false;
     };
 
@@ -69,6 +71,10 @@ private:
     void Apply(int actor, States& request);
     /// Null when the actor may not write them. Resolves `target` to the room or an actor number.
     Table* WritableProperties(int actor, int& target);
+    /// The encoded size of the target's properties, kept up to date with each write so that none re-encodes them all.
+    std::size_t& PropertyBytes(int target) {
+        return target == kRoomItself ? roomPropertyBytes_ : seats_.at(target).propertyBytes;
+    }
 
     /// Each checks the sender's right, does the room's bookkeeping, and fixes the receivers and the cache item.
     bool Accept(const CustomEvent& event, Raise& request, RoomCache::Item& item);
@@ -83,6 +89,7 @@ private:
 
     std::string name_;
     RoomOptions options_;
+    std::size_t roomPropertyBytes_;
     double createdAt_;
     int time_ = 0;
     int nextActor_ = 1;
