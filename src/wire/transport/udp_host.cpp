@@ -17,6 +17,7 @@
 
 #include "wire/byte_io.h"
 #include "wire/transport/fragment_guard.h"
+#include "wire/transport/handshake_guard.h"
 
 namespace wire {
 namespace {
@@ -34,6 +35,7 @@ constexpr std::size_t kMaxBacklogBytes = 24 << 20;
 constexpr std::size_t kMaxWaitingRequestBytes = 1 << 20;
 /// What a queued packet costs beyond its payload.
 constexpr std::size_t kPacketOverhead = 160;
+/// Far above what the games on one computer, or behind one home router, need.
 constexpr std::size_t kMaxPeersPerAddress = 64;
 constexpr int kServerSocketBytes = 4 << 20;
 /// A round reads up to 256 datagrams. The bound keeps a flood from holding up the caller.
@@ -143,6 +145,9 @@ public:
 
     /// Runs the protocol once. On a connecting host it touches no Peer, so the keep-alive thread may call it.
     void Service() {
+        GuardFindings findings{.handshakes = handshakes.get()};
+        // Only a listening host acts on offenders here; a connecting one may be serviced by its keep-alive thread.
+        if (handshakes) ReportGuardFindings(&findings);
         ENetEvent event;
         for (int found = enet_host_service(host, &event, 0); found > 0; found = enet_host_check_events(host, &event)) {
             if (event.type == ENET_EVENT_TYPE_CONNECT && !event.peer->data) Add(event.peer);
@@ -164,6 +169,12 @@ public:
                 arrivals.push_back({.type = Arrival::Type::Lost, .peer = id, .cause = cause});
             }
         }
+        ReportGuardFindings(nullptr);
+        for (ENetPeer* offender : findings.offenders) {
+            if (Peer* peer = offender->data ? Find(reinterpret_cast<PeerId>(offender->data)) : nullptr;
+                peer && IsLive(*peer))
+                Lose(*peer, DisconnectCause::ProtocolViolation);
+        }
     }
 
     /// Whether the library's slot is still this peer's: it frees and reuses slots before we have fetched the news.
@@ -174,6 +185,7 @@ public:
 
     void WatchSilentPeers() {
         const enet_uint32 now = Milliseconds();
+        if (handshakes) handshakes->Watch(*host, now);
         for (auto& [id, peer] : peers) {
             if (!IsLive(peer)) continue;
             const enet_uint32 heard = peer.native->lastReceiveTime ? peer.native->lastReceiveTime : peer.since;
@@ -274,6 +286,8 @@ public:
     std::size_t unfetchedBytes = 0;
     Totals totals;
     std::atomic<bool> attended = true;
+    /// Only on a listening host.
+    std::unique_ptr<HandshakeGuard> handshakes;
     std::jthread keepAlive;
 };
 
@@ -281,13 +295,14 @@ UdpHost::UdpHost(std::unique_ptr<Implementation> implementation) : self_(std::mo
 UdpHost::UdpHost(UdpHost&&) noexcept = default;
 UdpHost::~UdpHost() = default;
 
-UdpHost UdpHost::Listen(const Address& address) {
+UdpHost UdpHost::Listen(const Address& address, bool limitPerAddress) {
     const ENetAddress native = ToNative(address);
     auto self = std::make_unique<Implementation>(&native, ENET_PROTOCOL_MAXIMUM_PEER_ID);
     self->host->maximumPacketSize = kMaxRequestBytes + kFramingBytes;
     self->host->maximumWaitingData = kMaxWaitingRequestBytes;
     GuardAgainstBadFragments(*self->host);
-    if (!address.IsLoopback()) self->host->duplicatePeers = kMaxPeersPerAddress;
+    self->handshakes = std::make_unique<HandshakeGuard>(*self->host);
+    if (limitPerAddress) self->host->duplicatePeers = kMaxPeersPerAddress;
     enet_socket_set_option(self->host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBytes);
     enet_socket_set_option(self->host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBytes);
     return UdpHost(std::move(self));

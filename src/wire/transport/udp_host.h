@@ -39,8 +39,10 @@ public:
         std::int64_t messagesIn = 0, messagesOut = 0;
     };
 
-    /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be bound.
-    static UdpHost Listen(const Address& address);
+    /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be bound. Handshakes that are not
+    /// completed soon are dropped, and no address may hold more than a few dozen connections unless `limitPerAddress`
+    /// is false: for tests and measurements that play many clients on one computer.
+    static UdpHost Listen(const Address& address, bool limitPerAddress = true);
     /// A host with one peer, `kServer`. Throws std::runtime_error when no socket can be had.
     static UdpHost Connect(const Address& server);
     static constexpr PeerId kServer = 1;
