@@ -120,7 +120,8 @@ private:
 };
 
 void Serve(Run& run) {
-    server::Server server;
+    // A thousand players from one computer are far more than one address may hold.
+    server::Server server(server::ServerOptions{.perAddressLimits = false});
     run.port = server.UdpPort();
     server.Run([&] { return Now() < run.start; });
     const double before = ProcessorSeconds();

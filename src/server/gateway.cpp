@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/log.h"
+#include "wire/text.h"
 
 namespace server {
 namespace {
@@ -70,9 +71,18 @@ std::optional<DisconnectCause> Gateway::Greet(wire::PeerId peer, Session& sessio
         std::max(hello.appId.size(), hello.gameVersion.size()) > wire::kMaxNameLength) {
         return DisconnectCause::ProtocolViolation;
     }
-    if (hello.userId.size() > wire::kMaxNameLength) return DisconnectCause::InvalidUserId;
+    if (std::max(hello.userId.size(), hello.session.size()) > wire::kMaxNameLength)
+        return DisconnectCause::InvalidUserId;
     if (!forChat && !regions_.contains(hello.region)) return DisconnectCause::InvalidRegion;
-    if (hello.userId.empty()) hello.userId = fmt::format("anonymous-{}", peer);
+    // They name realms and reach the log.
+    hello.appId = wire::ValidUtf8(hello.appId);
+    hello.gameVersion = wire::ValidUtf8(hello.gameVersion);
+    hello.userId = wire::ValidUtf8(hello.userId);
+    if (!forChat) {
+        if (const auto refusal = Identify(peer, hello)) return refusal;
+    } else if (hello.userId.empty()) {
+        hello.userId = fmt::format("anonymous-{}", peer);
+    }
     if (forChat && chat_.IsOnline(hello)) return DisconnectCause::UserIdInUse;
 
     Log::Info("'{}' connected to {} from {}", hello.userId, forChat ? "chat" : hello.region,
@@ -84,6 +94,18 @@ std::optional<DisconnectCause> Gateway::Greet(wire::PeerId peer, Session& sessio
     } else {
         rooms_.Add(session);
     }
+    return std::nullopt;
+}
+
+std::optional<DisconnectCause> Gateway::Identify(wire::PeerId peer, wire::Hello& hello) const {
+    const auto account = hello.session.empty() || !accountsOf_ ? std::nullopt : accountsOf_(hello.session);
+    if (account && account->banned) {
+        Log::Info("The banned account {} was refused the rooms", account->id);
+        return DisconnectCause::InvalidUserId;
+    }
+    // No account's nick holds a '/', so a guest can never pass for one.
+    hello.userId = account ? wire::ValidUtf8(account->nick) : fmt::format("guest/{}", peer);
+    hello.session.clear();
     return std::nullopt;
 }
 

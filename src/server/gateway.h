@@ -3,6 +3,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "server/accounts/session_account.h"
 #include "server/chat/chat_service.h"
 #include "server/rooms/room_service.h"
 #include "server/session.h"
@@ -16,6 +17,8 @@ public:
     Gateway(wire::UdpHost& host, std::set<std::string> regions);
     ~Gateway() override;
 
+    /// Without one, everybody in the rooms is a guest.
+    void SetSessionLookup(SessionLookup sessions) { accountsOf_ = std::move(sessions); }
     void Poll(double now);
     std::size_t SessionCount() const { return sessions_.size(); }
 
@@ -26,10 +29,13 @@ private:
 
     /// Why the client is refused, if it is.
     std::optional<wire::DisconnectCause> Greet(wire::PeerId peer, Session& session, wire::Hello hello);
+    /// Gives a rooms client the user id that the server knows him by: his account's, or a guest's of its own making.
+    std::optional<wire::DisconnectCause> Identify(wire::PeerId peer, wire::Hello& hello) const;
     void EndExpelledSessions();
 
     wire::UdpHost& host_;
     std::set<std::string> regions_;
+    SessionLookup accountsOf_;
     double now_ = 0;
     std::unordered_map<wire::PeerId, Session> sessions_;
     RoomService rooms_;

@@ -41,7 +41,9 @@ auto Binding(const wire::Address& address, auto bind) {
 
 wire::UdpHost OpenUdpPort(const ServerOptions& options) {
     const wire::Address address = options.link ? wire::Address::Loopback(0) : Resolve(options.listen, options.udpPort);
-    return Binding(address, [&] { return wire::UdpHost::Listen(address); });
+    // Behind the link every player comes from the link's own address.
+    const bool limitPerAddress = options.perAddressLimits && !options.link;
+    return Binding(address, [&] { return wire::UdpHost::Listen(address, limitPerAddress); });
 }
 
 std::set<std::string> ServedRegions(const ServerOptions& options) {
@@ -104,6 +106,12 @@ Server::Server(ServerOptions given) : parts_(std::make_unique<Parts>(std::move(g
             .AddRoutes(parts_->http);
         parts_->packages.emplace(options.dataFolder).AddRoutes(parts_->http);
         info.publicKey = parts_->accounts->PublicKey();
+    }
+    if (options.sessions) {
+        parts_->gateway.SetSessionLookup(options.sessions);
+    } else if (parts_->accounts) {
+        parts_->gateway.SetSessionLookup(
+            [&accounts = *parts_->accounts](std::string_view proof) { return accounts.AccountOfSession(proof); });
     }
     parts_->http.Get(std::string(wire::kServerInfoPath), [json = info.ToJson()](const HttpRequest&) {
         return HttpReply{.body = json, .contentType = "application/json"};

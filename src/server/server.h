@@ -8,6 +8,7 @@
 #include <string>
 
 #include "server/accounts/mailer.h"
+#include "server/accounts/session_account.h"
 #include "wire/server_info.h"
 #include "wire/transport/lossy_link.h"
 
@@ -44,6 +45,8 @@ struct ServerOptions {
     bool perAddressLimits = true;
     /// What a new account starts with.
     int startingCoins = 1000;
+    /// Who signed in with a session. By default the account service, and without a data folder nobody.
+    SessionLookup sessions = {};
 };
 
 /// Everything that the game talks to: rooms and chat on a UDP port, web services on an HTTP port. HTTP is answered on

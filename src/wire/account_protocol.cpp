@@ -1,5 +1,7 @@
 #include "wire/account_protocol.h"
 
+#include <fmt/core.h>
+
 namespace wire {
 namespace {
 
@@ -23,6 +25,10 @@ std::string ToAscii(std::string_view utf8) {
         if ((byte & 0xC0) != 0x80) ascii += byte & 0x80 ? '?' : byte;
     }
     return ascii;
+}
+
+std::string RoomsProof(long long accountId, std::string_view sessionKey) {
+    return fmt::format("{}:{}", accountId, ToHex(Sha256(fmt::format("rooms:{}:{}", accountId, sessionKey))));
 }
 
 std::string Signature(std::string_view text, std::string_view key) {

@@ -31,6 +31,9 @@ enum class AccountError {
 
 /// The "hash" field over a text and a key. Characters beyond ASCII count as '?'.
 std::string Signature(std::string_view text, std::string_view key);
+/// What a signed-in game shows the rooms for its account: it proves the session without revealing the key, which
+/// signs the account requests and so never travels over the unencrypted UDP port.
+std::string RoomsProof(long long accountId, std::string_view sessionKey);
 /// Each character beyond ASCII becomes one '?'.
 std::string ToAscii(std::string_view utf8);
 

@@ -14,7 +14,7 @@
 namespace wire {
 
 /// Goes up whenever a message changes.
-constexpr int kProtocolVersion = 2;
+constexpr int kProtocolVersion = 3;
 
 constexpr std::size_t kMaxNameLength = 200;
 constexpr std::size_t kMaxFriendsPerLookup = 512;
@@ -26,7 +26,10 @@ struct Hello {
     int protocol = kProtocolVersion;
     Service service = Service::Rooms;
     std::string appId = {}, gameVersion = {}, region = {}, userId = {};
-    auto Fields() { return std::tie(protocol, service, appId, gameVersion, region, userId); }
+    /// A signed-in player's proof of his account (see `RoomsProof`); empty for a guest. With a valid one the rooms know
+    /// him by his account, and otherwise by an id of their own making, whatever `userId` says.
+    std::string session = {};
+    auto Fields() { return std::tie(protocol, service, appId, gameVersion, region, userId, session); }
 };
 
 struct Welcome {

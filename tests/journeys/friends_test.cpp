@@ -15,8 +15,11 @@ void EnterMenu(Journey& room, Client& player) {
 
 TEST(Friends, AFriendIsSeenOnlineHisRoomJoinedAndHeIsKeptAfterARestart) {
     Journey room;
-    auto& bravo = room.Start("Bravo");
-    EnterMenu(room, bravo);
+    // The rooms know a player by his name only when his account vouches for it: a guest's could be anybody's.
+    auto& bravo = StartWithAccount(room, "Bravo");
+    bravo.ClickObject("Continue");
+    ASSERT_TRUE(bravo.WaitToSee("ROOMS"));
+    room.Wait(2);
     bravo.ClickObject("ToCreate");
     room.Wait(1);
     bravo.ClickObject("CreateRoomButton");

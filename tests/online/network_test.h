@@ -59,6 +59,7 @@ protected:
         rig.eachFrame = [this] { Step(); };
         online::Network::SetNickName("Me");
         online::Network::SetUserId("Me");
+        online::Network::SetSession(std::string(ServerRig::kSignedIn) + "Me");
     }
 
     void Connect() {

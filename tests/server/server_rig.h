@@ -17,7 +17,23 @@ class ServerRig {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-    explicit ServerRig(server::ServerOptions options = {}) : server(std::in_place, std::move(options)) {}
+    explicit ServerRig(server::ServerOptions options = {}) : server(std::in_place, WithSessions(std::move(options))) {}
+
+    /// Without a data folder, the rig's players prove an account with this and its nick; "banned:" names a banned one.
+    static constexpr std::string_view kSignedIn = "signed-in:", kBanned = "banned:";
+    static server::ServerOptions WithSessions(server::ServerOptions options) {
+        if (options.sessions || !options.dataFolder.empty()) return options;
+        options.sessions = [](std::string_view proof) -> std::optional<server::SessionAccount> {
+            for (const std::string_view kind : {kSignedIn, kBanned}) {
+                if (proof.starts_with(kind)) {
+                    return server::SessionAccount{.nick = std::string(proof.substr(kind.size())),
+                                                  .banned = kind == kBanned};
+                }
+            }
+            return std::nullopt;
+        };
+        return options;
+    }
 
     /// By default, long enough for a request and its answers on a clean link.
     void Step(int frames = 3) {
@@ -45,9 +61,14 @@ public:
         return client;
     }
 
+    /// Signed in as that user.
     RawClient& Connect(std::string userId, std::string region = "us", std::string version = {}) {
         RawClient& client = Dial();
-        client.Send(wire::Hello{.appId = "korvane", .gameVersion = version, .region = region, .userId = userId});
+        client.Send(wire::Hello{.appId = "korvane",
+                                .gameVersion = version,
+                                .region = region,
+                                .userId = userId,
+                                .session = std::string(kSignedIn) + userId});
         EXPECT_TRUE(WaitUntil([&] { return !client.Take<wire::Welcome>().empty(); }));
         return client;
     }

@@ -109,8 +109,11 @@ bool Client::Connect(std::string region) {
     if (state_ != ClientState::Disconnected) return false;
     region_ = region;
     state_ = ClientState::Connecting;
-    connection_ = std::make_unique<Connection>(wire::Hello{
-        .appId = settings.appId, .gameVersion = gameVersion, .region = std::move(region), .userId = userId});
+    connection_ = std::make_unique<Connection>(wire::Hello{.appId = settings.appId,
+                                                           .gameVersion = gameVersion,
+                                                           .region = std::move(region),
+                                                           .userId = userId,
+                                                           .session = session});
     return true;
 }
 

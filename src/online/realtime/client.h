@@ -59,6 +59,8 @@ public:
 
     ServiceSettings settings;
     std::string userId, gameVersion;
+    /// Proves the account on connecting.
+    std::string session;
     /// 0: every frame.
     int sendRate = 0;
     int serializationRate = 10;

@@ -29,6 +29,10 @@ void Network::SetUserId(std::string userId) {
     Client::Get().userId = std::move(userId);
 }
 
+void Network::SetSession(std::string proof) {
+    Client::Get().session = std::move(proof);
+}
+
 const std::string& Network::GameVersion() {
     return Client::Get().gameVersion;
 }

@@ -26,8 +26,11 @@ public:
     static ServiceSettings& Settings();
     static const std::string& NickName();
     static void SetNickName(std::string nickName);
-    /// Without one, the service makes one up.
+    /// Offline, the local player's. Online the service decides: an account's nick for a valid session, and otherwise
+    /// a guest id of its own making.
     static void SetUserId(std::string userId);
+    /// The signed-in account's proof (wire::RoomsProof); empty for a guest.
+    static void SetSession(std::string proof);
     static const std::string& GameVersion();
     static void SetGameVersion(std::string version);
 

@@ -4,6 +4,7 @@
 #include "server/accounts/limits.h"
 #include "server/accounts/mailer.h"
 #include "server/accounts/request.h"
+#include "server/accounts/session_account.h"
 
 namespace server {
 
@@ -29,6 +30,8 @@ public:
     std::string PublicKey() const { return key_.ToPublicXml(); }
     AccountStore& Store() { return store_; }
     AccountLimits& Limits() { return limits_; }
+    /// For the rooms: who signed in with this session. Any thread may call it.
+    std::optional<SessionAccount> AccountOfSession(std::string_view proof);
 
 private:
     using Row = Database::Row;

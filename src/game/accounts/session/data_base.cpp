@@ -77,6 +77,8 @@ void kx_DataBase::OnLogin(const LoginUserInfo& info) {
     LocalUser = info;
     isLogged = true;
     isGuest = false;
+    // The rooms know the player by his account from the next connection on.
+    online::Network::SetSession(info.SecretKey.empty() ? "" : wire::RoomsProof(info.ID, info.SecretKey));
     banCheck_.Stop();
     if (Data->BanComprobationInMid) banCheck_ = StartRoutine(WatchForBan());
     kx_ClassManager::Instance()->GetID();
@@ -94,6 +96,7 @@ void kx_DataBase::OnLogin(const LoginUserInfo& info) {
 void kx_DataBase::SignOut() {
     LocalUser = {};
     isLogged = isGuest = false;
+    online::Network::SetSession({});
     CacheAccessToken.clear();
     banCheck_.Stop();
     ForgetStaffEntry();
