@@ -1,5 +1,7 @@
 #include "server/rooms/room_service.h"
 
+#include <malloc.h>
+
 namespace server {
 
 void RoomService::Add(Session& session) {
@@ -24,6 +26,12 @@ void RoomService::Update(double now) {
     nextUpdateAt_ = now + kUpdateInterval;
     for (auto& [key, realm] : realms_) realm.Update(now);
     std::erase_if(realms_, [](const auto& entry) { return entry.second.IsDeserted(); });
+    // The allocator keeps what closed rooms held for the next ones unless told otherwise, so a burst of large caches
+    // would stay with the process for good.
+    constexpr std::size_t kTrimBytes = 4 << 20;
+    const std::size_t cached = wire::RoomCache::ProcessBytes();
+    if (cached + kTrimBytes < cachedAtTrim_) malloc_trim(0);
+    if (cached + kTrimBytes < cachedAtTrim_ || cached > cachedAtTrim_) cachedAtTrim_ = cached;
 }
 
 }  // namespace server

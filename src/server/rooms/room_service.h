@@ -22,6 +22,8 @@ private:
     std::map<std::tuple<std::string, std::string, std::string>, Realm> realms_;
     std::unordered_map<const Session*, Realm*> realmOf_;
     double nextUpdateAt_ = 0;
+    /// What the rooms' caches held when memory was last given back, or since at most.
+    std::size_t cachedAtTrim_ = 0;
 };
 
 }  // namespace server

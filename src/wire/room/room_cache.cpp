@@ -1,6 +1,7 @@
 #include "wire/room/room_cache.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace wire {
 namespace {
@@ -8,6 +9,20 @@ namespace {
 constexpr int kOrphan = 0;
 
 }  // namespace
+
+RoomCache::RoomCache(RoomCache&& other) noexcept
+    : items_(std::move(other.items_)),
+      bytes_(std::exchange(other.bytes_, 0)),
+      bytesByActor_(std::move(other.bytesByActor_)) {
+    std::ranges::copy(other.orphanBytes_, orphanBytes_);
+    std::ranges::fill(other.orphanBytes_, 0);
+    other.items_.clear();
+    other.bytesByActor_.clear();
+}
+
+RoomCache::~RoomCache() {
+    processBytes_ -= bytes_;
+}
 
 std::size_t RoomCache::CostOf(const Item& item) {
     return sizeof item + item.message.size();
@@ -19,8 +34,12 @@ std::size_t& RoomCache::AccountOf(const Item& item) {
 
 int RoomCache::Add(Item item) {
     std::size_t& account = AccountOf(item);
-    if (account + CostOf(item) > kMaxBytesPerActor) return item.sender;
-    account += CostOf(item);
+    const std::size_t cost = CostOf(item);
+    // Over the process's allowance, the sender is the one to go: he may be the only one in his room.
+    if (account + cost > kMaxBytesPerActor || processBytes_ + cost > kMaxProcessBytes) return item.sender;
+    account += cost;
+    bytes_ += cost;
+    processBytes_ += cost;
     item.message.shrink_to_fit();
     items_.push_back(std::move(item));
 
@@ -34,9 +53,13 @@ void RoomCache::RemoveIf(const std::function<bool(const Item&)>& test) {
     std::erase_if(items_, [&](const Item& item) {
         if (!test(item)) return false;
         AccountOf(item) -= CostOf(item);
+        bytes_ -= CostOf(item);
+        processBytes_ -= CostOf(item);
         return true;
     });
     std::erase_if(bytesByActor_, [](const auto& entry) { return entry.second == 0; });
+    // A cache that was large once need not stay so.
+    if (items_.capacity() > 2 * items_.size() + 64) items_.shrink_to_fit();
 }
 
 bool RoomCache::Adopt(int actor) {
