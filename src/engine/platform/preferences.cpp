@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/platform/files.h"
 #include "engine/scene/time.h"
@@ -17,15 +18,33 @@ using Json = nlohmann::json;
 constexpr double SecondsBetweenSaves = 0.5;
 constexpr double SecondsAfterFailure = 30.0;
 constexpr int Indent = 2;
+/// Far beyond what the game stores, which is one object of plain values. A file beyond either was not written by the
+/// game, and a deep one would overflow the stack when written back.
+constexpr std::uintmax_t MaxFileBytes = 1 << 20;
+constexpr int MaxDepth = 8;
+
+/// None for a file that is damaged or beyond the bounds.
+std::optional<Json> ReadStored(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > MaxFileBytes || error) return std::nullopt;
+    bool tooDeep = false;
+    // The library reads without recursion, so a deep file is safe to read; the callback drops what is too deep.
+    const auto bounded = [&](int depth, Json::parse_event_t, Json&) {
+        tooDeep |= depth > MaxDepth;
+        return !tooDeep;
+    };
+    Json stored = Json::parse(ReadFile(path).value_or(""), bounded, false);
+    if (tooDeep || !stored.is_object()) return std::nullopt;
+    return stored;
+}
 
 /// The preferences of this run, as one JSON object whose values keep their type.
 class Store : public System {
 public:
     Store() : path_(Folders::Config() / "preferences.json") {
         if (!std::filesystem::exists(path_)) return;
-        Json stored = Json::parse(ReadFile(path_).value_or(""), nullptr, false);
-        if (stored.is_object()) {
-            values_ = std::move(stored);
+        if (std::optional<Json> stored = ReadStored(path_)) {
+            values_ = std::move(*stored);
         } else {
             SetFileAside(path_);
         }

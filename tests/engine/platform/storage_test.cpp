@@ -37,7 +37,12 @@ TEST_F(StorageTest, AChangedPreferenceReachesTheDiskWithoutQuitting) {
 
 TEST_F(StorageTest, ACorruptPreferencesFileIsSetAsideAndDefaultsApply) {
     const fs::path file = Folders::Config() / "preferences.json";
-    for (const auto& [damaged, suffix] : {std::pair{"{\"count\": 3", ".corrupt"}, {"[3]", ".corrupt.1"}}) {
+    // A deep array once overflowed the stack on every start, when the file was written back.
+    const std::string deep = "{\"deep\": " + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    const std::string huge = "{\"count\": \"" + std::string(2 << 20, 'x') + "\"}";
+    const std::pair<std::string, std::string> files[] = {
+        {"{\"count\": 3", ".corrupt"}, {"[3]", ".corrupt.1"}, {deep, ".corrupt.2"}, {huge, ".corrupt.3"}};
+    for (const auto& [damaged, suffix] : files) {
         Restart();
         WriteFile(file, damaged);
         EXPECT_EQ(Preferences::GetInt("count", 7), 7);
