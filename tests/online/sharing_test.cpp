@@ -64,6 +64,26 @@ TEST_F(SharedPackages, AListGoesOnPastAFailureAndSaysSo) {
     EXPECT_EQ(Sharing::InstalledFolders().size(), 1u);
 }
 
+TEST_F(SharedPackages, APackageAndWhatItNamesShareOneBound) {
+    std::vector<int> ids;
+    for (const char* name : {"A", "B", "C"}) {
+        ids.push_back(service.Packages().Add(name, MakeZip({{"data.bin", std::string(600, 'x')}})));
+    }
+    // Each package would fit alone; together they are over the bytes, or over the count.
+    for (const auto& [bytes, packages] : {std::pair<std::uint64_t, std::size_t>{1000, 10}, {10'000, 2}}) {
+        for (const auto& folder : Sharing::InstalledFolders()) std::filesystem::remove_all(folder);
+        auto budget = std::make_shared<online::InstallBudget>();
+        budget->bytesLeft = bytes;
+        budget->packagesLeft = packages;
+        std::optional<bool> complete;
+        Sharing::DownloadOrUpdateAll(
+            ids, *owner, [&](bool all) { complete = all; }, budget);
+        ASSERT_TRUE(WaitUntil([&] { return complete.has_value(); }));
+        EXPECT_FALSE(*complete);
+        EXPECT_LT(Sharing::InstalledFolders().size(), ids.size());
+    }
+}
+
 TEST(Archive, FilesThatTogetherExceedTheLimitAreRefused) {
     const support::TemporaryFolder folder;
     const std::string zip = MakeZip({{"a", std::string(600, 'x')}, {"b", std::string(600, 'x')}});

@@ -35,42 +35,54 @@ bool IsFileOrFolder(zip_t* archive, zip_uint64_t index) {
     return kind == 0 || kind == S_IFREG || kind == S_IFDIR;
 }
 
-/// Counts what really comes out: the sizes that an archive states may lie.
-void Extract(zip_t* archive, zip_uint64_t index, const std::filesystem::path& file, std::uint64_t& bytesLeft) {
+/// Counts what really comes out: the sizes that an archive states may lie. `bytesLeft` is the entry's stated size.
+void Extract(zip_t* archive, zip_uint64_t index, const std::filesystem::path& file, std::uint64_t bytesLeft) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0), &zip_fclose);
     std::ofstream output(file, std::ios::binary);
     std::vector<char> buffer(1 << 16);
     for (zip_int64_t size = 1; size != 0;) {
         size = entry ? zip_fread(entry.get(), buffer.data(), buffer.size()) : -1;
         if (size < 0) throw std::runtime_error("the package is damaged");
-        if (static_cast<std::uint64_t>(size) > bytesLeft) throw std::runtime_error("the package is too large");
+        if (static_cast<std::uint64_t>(size) > bytesLeft) throw std::runtime_error("the package is damaged");
         bytesLeft -= size;
         if (!output.write(buffer.data(), size).flush()) throw std::runtime_error("cannot write " + file.string());
     }
 }
 
-void ExtractAll(zip_t* archive, const std::filesystem::path& folder, ArchiveLimits limits) {
+zip_stat_t Stat(zip_t* archive, zip_uint64_t index) {
+    zip_stat_t entry;
+    if (zip_stat_index(archive, index, 0, &entry) != 0 || !(entry.valid & ZIP_STAT_SIZE))
+        throw std::runtime_error("the package is damaged");
+    if (!StaysInside(entry.name) || !IsFileOrFolder(archive, index))
+        throw std::runtime_error("the package reaches outside its folder");
+    return entry;
+}
+
+std::uint64_t ExtractAll(zip_t* archive, const std::filesystem::path& folder, ArchiveLimits limits) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count > limits.entries) throw std::runtime_error("the package has too many files");
+    std::uint64_t stated = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const zip_uint64_t size = Stat(archive, index).size;
+        if (size > limits.unpackedBytes - stated) throw std::runtime_error("the package is too large");
+        stated += size;
+    }
     std::filesystem::create_directories(folder);
     for (zip_int64_t index = 0; index < count; ++index) {
-        zip_stat_t entry;
-        if (zip_stat_index(archive, index, 0, &entry) != 0) throw std::runtime_error("the package is damaged");
-        if (!StaysInside(entry.name) || !IsFileOrFolder(archive, index))
-            throw std::runtime_error("the package reaches outside its folder");
-        if (entry.size > limits.unpackedBytes) throw std::runtime_error("the package is too large");
+        const zip_stat_t entry = Stat(archive, index);
         const std::filesystem::path target = folder / entry.name;
         std::filesystem::create_directories(target.parent_path());
-        if (target.has_filename()) Extract(archive, index, target, limits.unpackedBytes);
+        if (target.has_filename()) Extract(archive, index, target, entry.size);
     }
+    return stated;
 }
 
 }  // namespace
 
-void UnpackArchive(std::string_view zip, const std::filesystem::path& folder, ArchiveLimits limits) {
+std::uint64_t UnpackArchive(std::string_view zip, const std::filesystem::path& folder, ArchiveLimits limits) {
     const Archive archive = Open(zip);
     try {
-        ExtractAll(archive.get(), folder, limits);
+        return ExtractAll(archive.get(), folder, limits);
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

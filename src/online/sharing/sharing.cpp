@@ -16,9 +16,9 @@ fs::path PackagesFolder() {
 }
 
 /// Unpacks beside the installed packages and only then takes the place of the earlier builds.
-void Install(const std::string& zip, const fs::path& folder, int id) {
+void Install(const std::string& zip, const fs::path& folder, int id, InstallBudget& budget) {
     const fs::path staging = folder.parent_path() / (".new-" + wire::NewGuid());
-    UnpackArchive(zip, staging);
+    budget.bytesLeft -= UnpackArchive(zip, staging, {.unpackedBytes = budget.bytesLeft});
     std::error_code installedMeanwhile;
     fs::rename(staging, folder, installedMeanwhile);
     fs::remove_all(staging);
@@ -29,14 +29,14 @@ void Install(const std::string& zip, const fs::path& folder, int id) {
 }
 
 void Download(const PackageProfile& profile, const engine::Entity& owner, std::function<void()> success,
-              Sharing::Failure failure) {
+              Sharing::Failure failure, std::shared_ptr<InstallBudget> budget) {
     const auto install = [=, life = owner.Life()](const HttpResponse& response) {
         if (!response.Ok()) return failure(response.error);
         const auto error = std::make_shared<std::string>();
         const auto work = [error, zip = response.body, folder = Sharing::InstallFolder(profile.id, profile.build),
-                           id = profile.id] {
+                           id = profile.id, budget] {
             try {
-                Install(zip, folder, id);
+                Install(zip, folder, id, *budget);
             } catch (const std::exception& refusal) {
                 *error = refusal.what();
             }
@@ -66,25 +66,33 @@ void Sharing::GetProfile(int id, const engine::Entity& owner, std::function<void
 }
 
 void Sharing::DownloadOrUpdate(int id, const engine::Entity& owner, std::function<void(const PackageProfile&)> success,
-                               Failure failure) {
+                               Failure failure, std::shared_ptr<InstallBudget> budget) {
+    if (!budget) budget = std::make_shared<InstallBudget>();
+    // Counted before the download, so that a package that names itself cannot go on for ever.
+    if (budget->packagesLeft == 0) return failure("the package names too many others");
+    --budget->packagesLeft;
     const auto update = [=, &owner](const PackageProfile& profile) {
         if (fs::is_directory(InstallFolder(id, profile.build))) return success(profile);
         Download(
-            profile, owner, [=] { success(profile); }, failure);
+            profile, owner, [=] { success(profile); }, failure, budget);
     };
     GetProfile(id, owner, update, failure);
 }
 
-void Sharing::DownloadOrUpdateAll(std::vector<int> ids, const engine::Entity& owner, std::function<void(bool)> done) {
+void Sharing::DownloadOrUpdateAll(std::vector<int> ids, const engine::Entity& owner, std::function<void(bool)> done,
+                                  std::shared_ptr<InstallBudget> budget) {
     if (ids.empty()) return done(true);
+    if (!budget) budget = std::make_shared<InstallBudget>();
     const int id = ids.back();
     ids.pop_back();
     DownloadOrUpdate(
-        id, owner, [=, &owner](const PackageProfile&) { DownloadOrUpdateAll(ids, owner, done); },
+        id, owner, [=, &owner](const PackageProfile&) { DownloadOrUpdateAll(ids, owner, done, budget); },
         [=, &owner](const std::string& error) {
             engine::Log::Warning("Package {} was not installed: {}", id, error);
-            DownloadOrUpdateAll(ids, owner, [done](bool) { done(false); });
-        });
+            DownloadOrUpdateAll(
+                ids, owner, [done](bool) { done(false); }, budget);
+        },
+        budget);
 }
 
 std::vector<fs::path> Sharing::InstalledFolders() {

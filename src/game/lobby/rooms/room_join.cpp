@@ -20,7 +20,8 @@ void Fail(RoomMenu& menu) {
 }
 
 // The menu is reached again through its owner, which the sharing client keeps alive for the callbacks.
-void InstallDependencies(RoomMenu& menu, const online::PackageProfile& profile, const std::function<void(bool)>& done) {
+void InstallDependencies(RoomMenu& menu, const online::PackageProfile& profile, const std::function<void(bool)>& done,
+                         std::shared_ptr<online::InstallBudget> budget) {
     const auto dependencies = InstalledLevels::Dependencies(online::Sharing::InstallFolder(profile.id, profile.build));
     if (!dependencies) {
         Fail(menu);
@@ -31,7 +32,7 @@ void InstallDependencies(RoomMenu& menu, const online::PackageProfile& profile, 
         done(true);
     };
     if (dependencies->empty()) return finish(true);
-    online::Sharing::DownloadOrUpdateAll(*dependencies, menu.JoinOwner(), finish);
+    online::Sharing::DownloadOrUpdateAll(*dependencies, menu.JoinOwner(), finish, std::move(budget));
 }
 
 void SendJoin(RoomMenu& menu, const std::string& name) {
@@ -93,14 +94,19 @@ void InstallAndJoin(RoomMenu& menu, const wire::RoomInfo& room) {
 
 void Install(RoomMenu& menu, int modId, std::function<void(bool)> done) {
     menu.ShowBusy(kx_Localization::Instance()->GetText("checkingupdates"));
+    // The level and what it needs are one install, within one bound.
+    auto budget = std::make_shared<online::InstallBudget>();
     online::Sharing::DownloadOrUpdate(
         modId, menu.JoinOwner(),
-        [&menu, done](const online::PackageProfile& profile) { InstallDependencies(menu, profile, done); },
+        [&menu, done, budget](const online::PackageProfile& profile) {
+            InstallDependencies(menu, profile, done, budget);
+        },
         [&menu, done, modId](const std::string& error) {
             Log::Warning("The level of package {} could not be installed: {}", modId, error);
             Fail(menu);
             done(false);
-        });
+        },
+        budget);
 }
 
 }  // namespace RoomJoin
