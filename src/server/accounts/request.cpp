@@ -4,6 +4,8 @@
 #include <charconv>
 #include <regex>
 
+#include "wire/text.h"
+
 namespace server {
 namespace {
 
@@ -31,7 +33,9 @@ std::string AccountRequest::Word(std::string_view name, std::size_t maxBytes) co
 
 std::string AccountRequest::Name(std::string_view name, std::string_view forbidden) const {
     std::string text = Word(name, kMaxNameBytes);
-    Require(!text.empty() && text.front() != ' ' && text.back() != ' ' && text.find_first_of(forbidden) == text.npos);
+    // Names reach the ranking, the rooms and the log as they are, so only well-formed text is taken.
+    Require(!text.empty() && text.front() != ' ' && text.back() != ' ' && text.find_first_of(forbidden) == text.npos &&
+            wire::ValidUtf8(text) == text);
     return text;
 }
 
@@ -39,7 +43,7 @@ std::string AccountRequest::Prose(std::string_view name, std::size_t maxBytes) c
     std::string text = Raw(name);
     Require(!text.empty() && text.size() <= maxBytes);
     std::ranges::replace_if(text, IsSeparator, ' ');
-    return text;
+    return wire::ValidUtf8(text);
 }
 
 std::string AccountRequest::Password(std::string_view name) const {

@@ -124,6 +124,8 @@ TEST_F(Accounts, ABadSignUpGetsItsCodeAndMakesNoAccount) {
                                                   {{{"nick", ""}}, "12"},
                                                   {{{"name", "a:b"}}, "12"},
                                                   {{{"name", "a\nb"}}, "12"},
+                                                  {{{"nick", "bad \xff\xfe nick"}}, "12"},
+                                                  {{{"name", "over\xc0\xaflong"}}, "12"},
                                                   {{{"password", ""}}, "12"}};
     for (const auto& [changes, code] : cases) EXPECT_EQ(SignUp("bravo", changes), code) << changes[0].second;
     EXPECT_EQ(Ask("kx_RequestUser", {{"type", "3"}}), "info|1|1|0|0");
