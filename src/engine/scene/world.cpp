@@ -3,14 +3,15 @@
 #include <atomic>
 #include <future>
 #include <random>
-#include <thread>
 
 #include "engine/assets/library.h"
 #include "engine/base/options.h"
 #include "engine/math/random.h"
 #include "engine/platform/window.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/frame_pacer.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scheduler.h"
 
@@ -147,15 +148,16 @@ void World::Step(double seconds) {
     RunSystems(Phase::Send);
 }
 
-void World::RunUntilQuit() {
+void World::RunUntilQuit(double mostSeconds) {
     using Seconds = std::chrono::duration<double>;
     auto previous = TheClock().started;
-    while (!quitting) {
+    const auto began = std::chrono::steady_clock::now();
+    FramePacer pacer;
+    while (!quitting && Seconds(std::chrono::steady_clock::now() - began).count() < mostSeconds) {
         const auto start = std::chrono::steady_clock::now();
         Step(Seconds(start - previous).count());
         previous = start;
-        const int rate = TheClock().targetFrameRate;
-        if (rate > 0) std::this_thread::sleep_until(start + Seconds(1.0 / rate));
+        pacer.Wait(start, !jobs.empty() || IsSceneLoadPending());
     }
 }
 
