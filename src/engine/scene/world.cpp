@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <optional>
 #include <random>
 
 #include "engine/assets/library.h"
@@ -34,6 +35,10 @@ bool shouldDraw = true;
 std::atomic<bool> quitting = false;
 std::vector<OwnedSystem> systems;
 std::vector<Job> jobs;
+/// When the last frame on the machine's clock began, so that a run resumed after a pause counts its time once, and
+/// the pacing, which remembers the last input across such pauses.
+std::optional<std::chrono::steady_clock::time_point> lastFrameStart;
+FramePacer pacer;
 
 std::vector<void (*)()>& RegisteredSystems() {
     static std::vector<void (*)()> registered;
@@ -96,6 +101,8 @@ World::World() {
     if (std::exchange(exists, true)) throw std::logic_error("there is a World already");
     quitting = false;
     shouldDraw = true;
+    lastFrameStart.reset();
+    pacer = {};
     TheClock() = {};
     Library::Get().Clear();
     Random().Seed(Options().seed ? *Options().seed : std::random_device()());
@@ -150,13 +157,11 @@ void World::Step(double seconds) {
 
 void World::RunUntilQuit(double mostSeconds) {
     using Seconds = std::chrono::duration<double>;
-    auto previous = TheClock().started;
     const auto began = std::chrono::steady_clock::now();
-    FramePacer pacer;
     while (!quitting && Seconds(std::chrono::steady_clock::now() - began).count() < mostSeconds) {
         const auto start = std::chrono::steady_clock::now();
-        Step(Seconds(start - previous).count());
-        previous = start;
+        Step(Seconds(start - lastFrameStart.value_or(TheClock().started)).count());
+        lastFrameStart = start;
         pacer.Wait(start, !jobs.empty() || IsSceneLoadPending());
     }
 }
