@@ -17,6 +17,7 @@ namespace {
 /// Long enough for the backdrop's scene and the screen's first animations to settle.
 constexpr double SettleSeconds = 5;
 constexpr double MeasuredSeconds = 60;
+constexpr double LoadPatienceSeconds = 60;
 
 double ProcessorSeconds() {
     timespec now{};
@@ -57,7 +58,10 @@ MenuFigures Idle() {
     if (!signIn) return figures;
     const std::string scene = engine::SceneName();
     signIn->LoadOffline();
-    while (engine::SceneName() == scene) world.RunUntilQuit(1);
+    for (double waited = 0; engine::SceneName() == scene; ++waited) {
+        if (waited > LoadPatienceSeconds) return figures;
+        world.RunUntilQuit(1);
+    }
     figures.lobbyCores = IdleCores(world);
     return figures;
 }
