@@ -119,7 +119,8 @@ bool Window::HasFocus() {
 
 int Window::RefreshRate() {
     SDL_DisplayMode mode{};
-    if (!window || SDL_GetWindowDisplayMode(window, &mode) != 0) return 0;
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
     return std::max(mode.refresh_rate, 0);
 }
 
