@@ -8,8 +8,10 @@
 
 #include "bench/bench.h"
 #include "bench/bot_match.h"
+#include "bench/menu.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/frame_pacer.h"
 #include "game/ground/network/realtime_network.h"
 #include "game/ground/settings/game_data.h"
 #include "game/ground/settings/offline_state.h"
@@ -35,7 +37,7 @@ double ProcessorMilliseconds() {
 }
 
 struct Figures {
-    double firstFrameSeconds = 0, spawnSeconds = 0, meanMs = 0, maxMs = 0, p99Ms = 0, cpuMs = 0, rssMb = 0;
+    double firstFrameSeconds = 0, spawnSeconds = 0, meanMs = 0, maxMs = 0, p99Ms = 0, cpuMs = 0, cores = 0, rssMb = 0;
     int draws = 0, triangles = 0;
     int frames = 0, quality = 0;
     bool shadows = false;
@@ -98,14 +100,20 @@ Figures Play(int quality) {
     if (!figures.reached) return figures;
 
     // The player looks slowly round, so that the timed frames show every side of the spawn and not one lucky view.
+    // Between frames the game's own pacing waits, which the frame times leave out and the cores take in.
     auto turned = Clock::now();
-    for (const auto playStart = turned; Seconds(Clock::now() - playStart).count() < PlaySeconds;) {
+    engine::FramePacer pacer;
+    const auto playStart = turned;
+    const double processorAtPlay = ProcessorMilliseconds();
+    while (Seconds(Clock::now() - playStart).count() < PlaySeconds) {
         const auto now = Clock::now();
         engine::InputQueue::MouseMove({static_cast<float>(TurnPixelsPerSecond * Seconds(now - turned).count()), 0.0f});
         turned = now;
         spent.push_back(Frame() * 1000);
+        pacer.Wait(previous, false);
     }
     figures.cpuMs = (ProcessorMilliseconds() - processorBefore) / static_cast<double>(spent.size());
+    figures.cores = (ProcessorMilliseconds() - processorAtPlay) / 1000 / Seconds(Clock::now() - playStart).count();
     figures.draws = engine::Graphics::LastFrame().draws;
     figures.triangles = engine::Graphics::LastFrame().triangles;
     figures.frames = static_cast<int>(spent.size());
@@ -131,6 +139,7 @@ bool Report(const std::string& prefix, int quality) {
     bench::Print(prefix + "frame_p99_ms", figures.p99Ms);
     bench::Print(prefix + "frame_max_ms", figures.maxMs);
     bench::Print(prefix + "frame_processor_ms", figures.cpuMs);
+    bench::Print(prefix + "cpu_cores", figures.cores);
     bench::Print(prefix + "draws", figures.draws);
     bench::Print(prefix + "triangles", figures.triangles);
     bench::Print(prefix + "rss_mb", figures.rssMb);
@@ -139,6 +148,7 @@ bool Report(const std::string& prefix, int quality) {
 
 /// A match of one player and nine bots on the first map, drawn into a window: first at the quality that a first run
 /// picks, then at the highest. Each starts in a process of its own, whose start is where `first_frame_s` counts from.
+/// Then the menus, left alone.
 int Frame() {
     if (!std::getenv("DISPLAY")) {
         fmt::print(stderr, "frame needs a display: run it under xvfb-run\n");
@@ -146,7 +156,8 @@ int Frame() {
     }
     const bool first = Report("", -1);
     const bool highest = Report("high_", static_cast<int>(engine::Graphics::QualityNames().size()) - 1);
-    return first && highest ? 0 : 1;
+    const bool menus = bench::ReportMenu();
+    return first && highest && menus ? 0 : 1;
 }
 
 const bool registered = bench::Register("frame", &Frame);

@@ -13,8 +13,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& options, 
         ->type_name("URL");
     app.add_option("--data", data, "Keep settings and saved data in this folder")->type_name("DIR");
     app.add_flag("--touch", options.touch, "Show the on-screen controls; the mouse acts as a finger");
-    app.add_option("--width", options.width, "The window's width")->check(pixels);
-    app.add_option("--height", options.height, "The window's height")->check(pixels);
+    const CLI::Option* width = app.add_option("--width", options.width, "The window's width")->check(pixels);
+    const CLI::Option* height = app.add_option("--height", options.height, "The window's height")->check(pixels);
     app.add_flag("--mute", mute, "Do not open the sound card");
     app.add_option("--seed", options.seed, "Seed the random numbers");
     for (const ExtraFlag& flag : extras) {
@@ -29,6 +29,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& options, 
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }
+    // A size that the player asked for is his to keep.
+    if (width->count() > 0 || height->count() > 0) options.fitToDisplay = false;
     if (!data.empty()) options.dataFolder = std::filesystem::absolute(data);
     options.sound = options.sound && !mute;
     options.assetFolders = {InstallFolder() / "assets"};

@@ -10,7 +10,7 @@
 namespace engine {
 
 int RunGame(int argc, char** argv, void (*start)()) {
-    Options() = {.window = true, .sound = true, .stepped = false};
+    Options() = {.window = true, .sound = true, .stepped = false, .fitToDisplay = true};
     if (const auto exitCode = ParseCommandLine(argc, argv, Options())) return *exitCode;
     std::signal(SIGPIPE, SIG_IGN);
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Quit(); });

@@ -17,6 +17,8 @@ struct RunOptions {
     bool stepped = true;
     int width = 1280;
     int height = 720;
+    /// The size is only the one wanted: a window that would not fit the display opens smaller.
+    bool fitToDisplay = false;
     std::string title = "Korvane";
     /// Empty: the user's XDG folders.
     std::filesystem::path dataFolder;

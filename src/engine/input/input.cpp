@@ -26,6 +26,10 @@ int Input::GetKeyRepeatCount(KeyCode key) {
     return State().keys.Repeats(key);
 }
 
+void Input::Use(KeyCode key) {
+    State().keys.Use(key);
+}
+
 bool Input::AnyKey() {
     return State().keys.AnyHeld();
 }

@@ -33,6 +33,9 @@ public:
     static bool GetKeyRepeat(KeyCode key);
     /// How many times it went down or repeated in this frame, so that taps quicker than the frames all count.
     static int GetKeyRepeatCount(KeyCode key);
+    /// Marks this frame's press of the key as answered, so that nothing later in the frame acts on it again: it is no
+    /// longer down or repeated, though still held.
+    static void Use(KeyCode key);
     static bool AnyKey();
     static bool AnyKeyDown();
 

@@ -18,6 +18,14 @@ void KeyState::BeginFrame() {
     presses_.fill(0);
 }
 
+void KeyState::Use(KeyCode key) {
+    if (!IsKey(key)) return;
+    const auto index = static_cast<size_t>(key);
+    down_.reset(index);
+    repeat_.reset(index);
+    presses_[index] = 0;
+}
+
 void KeyState::Press(KeyCode key) {
     if (!IsKey(key)) return;
     const auto index = static_cast<size_t>(key);

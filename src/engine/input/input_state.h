@@ -23,6 +23,8 @@ public:
     void Press(KeyCode key);
     void Release(KeyCode key);
     void ReleaseAll();
+    /// Forgets this frame's press and repeats of the key; it stays held.
+    void Use(KeyCode key);
 
     bool Held(KeyCode key) const { return Test(held_, key); }
     bool Down(KeyCode key) const { return Test(down_, key); }

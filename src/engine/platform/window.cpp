@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
 #include <stdexcept>
 
 #include "engine/base/options.h"
@@ -26,6 +29,24 @@ SDL_Window* window = nullptr;
 struct WindowCloser : System {
     ~WindowCloser() override { Window::Close(); }
 };
+
+/// The part of the display that panels and docks leave free, in SDL's coordinates.
+SDL_Rect UsableArea() {
+    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return {};
+    return area;
+}
+
+/// The wanted size, scaled down as a whole when it does not fit `area`. Room is left for the title bar that a window
+/// manager adds above the drawing area.
+glm::ivec2 FittedSize(glm::ivec2 wanted, const SDL_Rect& area) {
+    constexpr int TitleBarAllowance = 40;
+    const glm::ivec2 room(area.w, area.h - TitleBarAllowance);
+    if (area.w <= 0 || (wanted.x <= room.x && wanted.y <= room.y)) return wanted;
+    const double scale = std::min(static_cast<double>(room.x) / wanted.x, static_cast<double>(room.y) / wanted.y);
+    const glm::ivec2 fitted(static_cast<int>(wanted.x * scale), static_cast<int>(wanted.y * scale));
+    return glm::max(fitted, glm::min(wanted, glm::ivec2(MinimumWidth, MinimumHeight)));
+}
 
 [[noreturn]] void FailToOpen() {
     const std::string message = fmt::format("Cannot open a window; is a display running? ({})", SDL_GetError());
@@ -54,8 +75,15 @@ void Window::Open() {
 
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (Screen::IsFullscreen()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(Options().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
-                              Screen::Height(), flags);
+    const SDL_Rect area = UsableArea();
+    if (Options().fitToDisplay) {
+        const glm::ivec2 size = FittedSize({Screen::Width(), Screen::Height()}, area);
+        Screen::ReportSize(size.x, size.y);
+    }
+    // Centred on the usable area rather than the whole display, so that a panel covers no part of it.
+    const int x = area.w > 0 ? area.x + std::max(0, (area.w - Screen::Width()) / 2) : SDL_WINDOWPOS_CENTERED;
+    const int y = area.h > 0 ? area.y + std::max(0, (area.h - Screen::Height()) / 2) : SDL_WINDOWPOS_CENTERED;
+    window = SDL_CreateWindow(Options().title.c_str(), x, y, Screen::Width(), Screen::Height(), flags);
     if (!window) FailToOpen();
 
     SDL_SetWindowMinimumSize(window, std::min(MinimumWidth, Screen::Width()),
@@ -87,6 +115,23 @@ void* Window::NativeHandle() {
 
 bool Window::HasFocus() {
     return !window || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+int Window::RefreshRate() {
+    SDL_DisplayMode mode{};
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return std::max(mode.refresh_rate, 0);
+}
+
+bool Window::WaitForEvent(double seconds) {
+    const int milliseconds = static_cast<int>(std::max(seconds, 0.0) * 1000);
+    if (!window) {
+        SDL_Delay(static_cast<Uint32>(milliseconds));
+        return false;
+    }
+    // With no event to fill in, the event is left in the queue.
+    return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ struct Clock {
 
     double now = 0, unscaled = 0, physicsTime = 0, sceneLoadedAt = 0;
     float delta = 0, unscaledDelta = 0, smoothDelta = 0, scale = 1;
-    int frame = 0, targetFrameRate = 60;
+    int frame = 0, targetFrameRate = 60, quietFrameRate = 0;
     bool inPhysicsStep = false;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::chrono::system_clock::time_point startedOnWall = std::chrono::system_clock::now();

@@ -85,6 +85,12 @@ int TargetFrameRate() {
 void SetTargetFrameRate(int framesPerSecond) {
     clock.targetFrameRate = framesPerSecond;
 }
+int QuietFrameRate() {
+    return clock.quietFrameRate;
+}
+void SetQuietFrameRate(int framesPerSecond) {
+    clock.quietFrameRate = framesPerSecond;
+}
 
 }  // namespace Time
 }  // namespace engine

@@ -29,5 +29,9 @@ void SetScale(float scale);
 /// 0 or less: no limit.
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
+/// The rate of a screen whose only motion is ambient, once the player has given no input for a moment; any input
+/// brings the target rate back at once. 0 or less: the target rate always. Only a run on the machine's clock heeds it.
+int QuietFrameRate();
+void SetQuietFrameRate(int framesPerSecond);
 
 }  // namespace engine::Time

@@ -2,15 +2,17 @@
 
 #include <atomic>
 #include <future>
+#include <optional>
 #include <random>
-#include <thread>
 
 #include "engine/assets/library.h"
 #include "engine/base/options.h"
 #include "engine/math/random.h"
 #include "engine/platform/window.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/frame_pacer.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scheduler.h"
 
@@ -33,6 +35,10 @@ bool shouldDraw = true;
 std::atomic<bool> quitting = false;
 std::vector<OwnedSystem> systems;
 std::vector<Job> jobs;
+/// When the last frame on the machine's clock began, so that a run resumed after a pause counts its time once, and
+/// the pacing, which remembers the last input across such pauses.
+std::optional<std::chrono::steady_clock::time_point> lastFrameStart;
+FramePacer pacer;
 
 std::vector<void (*)()>& RegisteredSystems() {
     static std::vector<void (*)()> registered;
@@ -95,6 +101,8 @@ World::World() {
     if (std::exchange(exists, true)) throw std::logic_error("there is a World already");
     quitting = false;
     shouldDraw = true;
+    lastFrameStart.reset();
+    pacer = {};
     TheClock() = {};
     Library::Get().Clear();
     Random().Seed(Options().seed ? *Options().seed : std::random_device()());
@@ -147,15 +155,14 @@ void World::Step(double seconds) {
     RunSystems(Phase::Send);
 }
 
-void World::RunUntilQuit() {
+void World::RunUntilQuit(double mostSeconds) {
     using Seconds = std::chrono::duration<double>;
-    auto previous = TheClock().started;
-    while (!quitting) {
+    const auto began = std::chrono::steady_clock::now();
+    while (!quitting && Seconds(std::chrono::steady_clock::now() - began).count() < mostSeconds) {
         const auto start = std::chrono::steady_clock::now();
-        Step(Seconds(start - previous).count());
-        previous = start;
-        const int rate = TheClock().targetFrameRate;
-        if (rate > 0) std::this_thread::sleep_until(start + Seconds(1.0 / rate));
+        Step(Seconds(start - lastFrameStart.value_or(TheClock().started)).count());
+        lastFrameStart = start;
+        pacer.Wait(start, !jobs.empty() || IsSceneLoadPending());
     }
 }
 

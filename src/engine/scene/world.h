@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <typeinfo>
 
@@ -67,8 +68,8 @@ public:
 
     /// Runs one frame that lasts this long.
     void Step(double seconds);
-    /// Runs frames on the machine's clock until Quit.
-    void RunUntilQuit();
+    /// Runs frames on the machine's clock, paced as a player's run is, until Quit or for at most this long.
+    void RunUntilQuit(double mostSeconds = std::numeric_limits<double>::infinity());
 
     static bool Exists();
 };

@@ -3,6 +3,7 @@
 // Every UI component in one include.
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"

@@ -255,10 +255,11 @@ void kx_AIShooterAgent::BotDestroyRpc(wire::Table data, const online::MessageInf
     Fall(data.Get("direction", Self().Position()), data.Has("explosion"));
 
     const float respawnTime = kx_GameData::Instance()->PlayerRespawnTime;
-    if (Network::Time() - info.sentTime > respawnTime + 1.0f) Log::Warning("The death call get with too much delay.");
+    if (Network::Time() - info.sentTime > respawnTime + 1.0f) Log::Info("The death call get with too much delay.");
     const auto* mode = kx_Extensions::GetGameModeInfo(GetGameMode());
     if (mode && mode->onRoundStartedSpawn == kx_GameData::OnRoundStartedSpawn::WaitUntilRoundFinish) return;
-    Invoke("Overdue", respawnTime + 2.0f, [] { Log::Warning("For some reason this bot has not been destroyed yet."); });
+    // A late respawn on a slow line is no fault of this client: the log file notes it.
+    Invoke("Overdue", respawnTime + 2.0f, [] { Log::Info("For some reason this bot has not been destroyed yet."); });
 }
 
 void kx_AIShooterAgent::PlatformJump(float force, Vector3 direction, int viewID) {

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "engine/input/input.h"
 #include "engine/platform/desktop.h"
 #include "engine/ui/pointer.h"
 #include "tests/engine/ui/ui_test.h"
@@ -179,6 +182,96 @@ TEST_F(Fields, TakeOnlyWhatTheirContentAllows) {
         field.SetText("-1.2 a.\n-3");
         EXPECT_EQ(field.text, kept);
     }
+}
+
+TEST_F(Fields, TakeTheUsualEditingKeys) {
+    OpenPanel();
+    InputField& name = Get<InputField>("Name");
+    const auto ctrl = [&](KeyCode key) { Press(key, KeyCode::LeftControl); };
+    // A chord pressed and released within one frame, as a quick hand or a key tool gives it.
+    const auto tapped = [&](KeyCode key) {
+        for (const KeyCode held : {KeyCode::LeftControl, key}) InputQueue::Key(held, true);
+        for (const KeyCode held : {key, KeyCode::LeftControl}) InputQueue::Key(held, false);
+        Step();
+    };
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[&] { ctrl(KeyCode::A), Type("x"); }, "x"},
+        {[&] { tapped(KeyCode::A), Press(KeyCode::Backspace); }, ""},
+        {[&] { ctrl(KeyCode::LeftArrow), Type("_"); }, "ab cd _ef"},
+        {[&] { Press(KeyCode::Home), ctrl(KeyCode::RightArrow), Type("_"); }, "ab_ cd ef"},
+        {[&] { ctrl(KeyCode::LeftArrow), Press(KeyCode::Home, KeyCode::LeftShift), Type("z"); }, "zef"},
+        {[&] {
+             ctrl(KeyCode::LeftArrow), Press(KeyCode::End, KeyCode::LeftShift), ctrl(KeyCode::C);
+             Press(KeyCode::Home), ctrl(KeyCode::V);
+         },
+         "efab cd ef"},
+        {[&] { Press(KeyCode::Home, KeyCode::LeftShift), ctrl(KeyCode::X), Press(KeyCode::End), ctrl(KeyCode::V); },
+         "ab cd ef"},
+    };
+    for (const auto& [keys, expected] : cases) {
+        name.SetText("");
+        Click("Name");
+        Type("ab cd ef");
+        keys();
+        EXPECT_EQ(name.text, expected);
+    }
+}
+
+class Dialogs : public UiTest {
+protected:
+    std::vector<std::string> cancelled;
+
+    /// Two dialogs, the upper one last, each of whose cancel buttons hides it; `cancel` is the upper one's.
+    void ShowTwo(const std::string& upperCancel) {
+        const auto dialog = [](const std::string& name, const std::string& cancel) {
+            return "{name: " + name + ", use: widgets/dialog, components: {Dialog: {cancel: " + cancel +
+                   "}}, with: {items: [{name: " + name + "Field, use: widgets/input_field}, {name: " + name +
+                   "Cancel, use: widgets/button, with: {text: Cancel}}, {name: " + name +
+                   "Ok, use: widgets/button, with: {text: OK}}]}}";
+        };
+        Show("[" + dialog("Lower", "LowerCancel") + ", " + dialog("Upper", upperCancel) + "]");
+        for (const std::string name : {"Lower", "Upper"}) {
+            Get<Button>(name + "Cancel").onClick.Add([this, name] {
+                cancelled.push_back(name);
+                root->FindDescendant(name)->SetActive(false);
+            });
+        }
+    }
+    /// Presses Escape and says whether anything after the interface still saw it go down.
+    bool EscapeReachesTheGame() {
+        InputQueue::Key(KeyCode::Escape, true);
+        Step();
+        const bool seen = Input::GetKeyDown(KeyCode::Escape);
+        InputQueue::Key(KeyCode::Escape, false);
+        Step();
+        return seen;
+    }
+};
+
+TEST_F(Dialogs, EscapeCancelsOnlyTheTopmostAndIsThenUsedUp) {
+    ShowTwo("UpperCancel");
+    Click("UpperField");
+    Type("typed");
+    EXPECT_FALSE(EscapeReachesTheGame());
+    EXPECT_THAT(cancelled, ElementsAre("Upper"));
+    EXPECT_FALSE(Ui::IsTyping());
+    EXPECT_FALSE(EscapeReachesTheGame());
+    EXPECT_THAT(cancelled, ElementsAre("Upper", "Lower"));
+    EXPECT_TRUE(EscapeReachesTheGame());
+}
+
+TEST_F(Dialogs, OneWithoutACancelKeepsItselfAndThoseBeneath) {
+    Show(
+        "[{name: Lower, use: widgets/dialog, components: {Dialog: {cancel: LowerCancel}}, with: {items: [{name: "
+        "LowerCancel, use: widgets/button}]}}, {name: Upper, use: widgets/dialog, with: {items: [{name: UpperOk, "
+        "use: widgets/button}]}}]");
+    bool cancelledLower = false;
+    Get<Button>("LowerCancel").onClick.Add([&] { cancelledLower = true; });
+    EXPECT_TRUE(EscapeReachesTheGame());
+    EXPECT_FALSE(cancelledLower);
+    root->FindDescendant("Upper")->SetActive(false);
+    EXPECT_FALSE(EscapeReachesTheGame());
+    EXPECT_TRUE(cancelledLower);
 }
 
 struct Pad : Component, PressHandler, DragHandler {

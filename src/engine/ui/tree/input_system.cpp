@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/input/mouse_capture.h"
 #include "engine/platform/cursor.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/input_field.h"
 
 namespace engine::ui {
@@ -11,6 +12,8 @@ REGISTER_SYSTEM(InputSystem);
 
 void InputSystem::Run(Phase phase) {
     if (phase != Phase::UiInput) return;
+    // Before the focused field and the game hear it, so that one press closes one dialog and does nothing else.
+    if (Input::GetKeyDown(KeyCode::Escape) && Dialog::CancelTopmost()) Input::Use(KeyCode::Escape);
     if (const Ref<InputField> field = selected ? selected->GetComponent<InputField>() : nullptr) {
         Guarded("typing", [&] { field->ProcessKeys(); });
     }

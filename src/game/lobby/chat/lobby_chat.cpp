@@ -213,7 +213,8 @@ void LobbyChat::OnPrivateMessage(const std::string& channel, const online::ChatM
 }
 
 void LobbyChat::OnStatusUpdate(const std::string& user, int status, const wire::Value& message) {
-    Log::Warning("status: {} is {}. Msg:{}", user, status, message.ToString());
+    // Friends come and go all the time: the log file keeps it, the terminal does not.
+    Log::Info("status: {} is {}. Msg:{}", user, status, message.ToString());
 }
 
 std::string LobbyChat::TextOf(const online::ChatMessage& message) {

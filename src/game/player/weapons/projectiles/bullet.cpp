@@ -107,7 +107,7 @@ void kx_Bullet::HitBodyPart(const engine::RaycastHit& hit) {
 void kx_Bullet::HitBot(const engine::RaycastHit& hit) {
     if (!bulletData.isNetwork) {
         if (!bulletData.KRTAActor) {
-            Log::Warning("Bullet ownerID {} not found, ignore this if a player just enter in the match.", ActorViewID);
+            Log::Info("Bullet ownerID {} not found, ignore this if a player just enter in the match.", ActorViewID);
             return;
         }
         if (hit.object->Root().Name() == bulletData.KRTAActor->Name) return;
