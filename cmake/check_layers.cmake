@@ -5,13 +5,14 @@ cmake_minimum_required(VERSION 3.25)
 #
 #   cmake -DSOURCE_DIR=<folder holding src/> [-DSTAMP=<file to touch on success>] -P cmake/check_layers.cmake
 #
-# The layers: each may include itself and the layers named after it.
-set(layer_engine engine)
-set(layer_wire wire)
-set(layer_server server wire)
-set(layer_online online engine wire)
-set(layer_game game online engine wire)
-set(layer_apps apps game online engine wire server)
+# The layers: each may include itself and the layers named after it. Every layer stands on base.
+set(layer_base base)
+set(layer_engine engine base)
+set(layer_wire wire base)
+set(layer_server server wire base)
+set(layer_online online engine wire base)
+set(layer_game game online engine wire base)
+set(layer_apps apps game online engine wire server base)
 
 # The game's folders from the bottom up. A file belongs to the longest folder that holds it, and may include only
 # files of its own folder and of folders below it. Folders that do not exist yet keep their place.

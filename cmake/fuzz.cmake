@@ -27,8 +27,8 @@ korvane_fuzzer(rich_text_fuzz
 set(message_sources wire/value.cpp wire/encoding.cpp wire/messages.cpp wire/byte_io.cpp)
 korvane_fuzzer(request_fuzz SOURCES ${message_sources} wire/room/*.cpp)
 korvane_fuzzer(reply_fuzz SOURCES ${message_sources} wire/view_states.cpp wire/server_info.cpp)
-korvane_fuzzer(archive_fuzz SOURCES online/sharing/archive.cpp engine/base/strings.cpp engine/base/list.cpp PACKAGES libzip)
+korvane_fuzzer(archive_fuzz SOURCES base/archive.cpp PACKAGES libzip)
 korvane_fuzzer(account_fuzz
-  SOURCES server/accounts/*.cpp server/storage/*.cpp server/http/*.cpp server/log.cpp server/address_log.cpp
+  SOURCES server/accounts/*.cpp server/http/*.cpp server/address_log.cpp base/database.cpp base/files.cpp base/log.cpp
           wire/form.cpp wire/account_protocol.cpp wire/account_replies.cpp wire/crypto/*.cpp wire/transport/address.cpp
   PACKAGES sqlite3 openssl libsodium libcurl spdlog libenet)

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "server/log.h"
+#include "base/log.h"
 
 namespace server {
 
@@ -20,7 +20,7 @@ public:
     template <class... Args>
     void Warning(const std::string& address, std::string_view topic, fmt::format_string<Args...> format,
                  Args&&... args) {
-        if (ShouldWrite(address, topic)) Log::Warning(format, std::forward<Args>(args)...);
+        if (ShouldWrite(address, topic)) base::ServerLog::Warning(format, std::forward<Args>(args)...);
     }
 
     /// True at most once a minute for each address and topic.

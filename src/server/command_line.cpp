@@ -6,8 +6,8 @@
 #include <chrono>
 #include <csignal>
 
+#include "base/log.h"
 #include "server/accounts/account_store.h"
-#include "server/log.h"
 #include "server/server.h"
 #include "wire/server_lease.h"
 
@@ -72,9 +72,8 @@ void Serve(const ServerOptions& options, bool stopWithLastGame) {
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopAsked = true; });
     std::filesystem::create_directories(options.dataFolder);
     Server server(options);
-    SetVerboseLog(true);
-    Log::Info("Listening at {} and on UDP port {}; data is in {}", server.Url(), server.UdpPort(),
-              options.dataFolder.string());
+    base::ServerLog::Info("Listening at {} and on UDP port {}; data is in {}", server.Url(), server.UdpPort(),
+                          options.dataFolder.string());
 
     auto nextLeaseCheck = std::chrono::steady_clock::now();
     server.Run([&] {
@@ -84,12 +83,14 @@ void Serve(const ServerOptions& options, bool stopWithLastGame) {
         }
         return !stopAsked;
     });
-    Log::Info("Stopping");
+    base::ServerLog::Info("Stopping");
 }
 
 }  // namespace
 
 int RunFromCommandLine(int argc, char** argv) {
+    // An operator reads this log over days.
+    base::Log::DateConsoleLines();
     ServerOptions options{
         .dataFolder = DefaultDataFolder(), .httpPort = wire::kDefaultHttpPort, .udpPort = wire::kDefaultUdpPort};
     double delayMs = 0, jitterMs = 0, lossPercent = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "server/log.h"
+#include "base/log.h"
 #include "wire/text.h"
 
 namespace server {
@@ -85,8 +85,8 @@ std::optional<DisconnectCause> Gateway::Greet(wire::PeerId peer, Session& sessio
     }
     if (forChat && chat_.IsOnline(hello)) return DisconnectCause::UserIdInUse;
 
-    Log::Info("'{}' connected to {} from {}", hello.userId, forChat ? "chat" : hello.region,
-              session.address.ToString());
+    base::ServerLog::Info("'{}' connected to {} from {}", hello.userId, forChat ? "chat" : hello.region,
+                          session.address.ToString());
     session.Send(wire::Welcome{hello.userId});
     session.hello = std::move(hello);
     if (forChat) {
@@ -100,7 +100,7 @@ std::optional<DisconnectCause> Gateway::Greet(wire::PeerId peer, Session& sessio
 std::optional<DisconnectCause> Gateway::Identify(wire::PeerId peer, wire::Hello& hello) const {
     const auto account = hello.session.empty() || !accountsOf_ ? std::nullopt : accountsOf_(hello.session);
     if (account && account->banned) {
-        Log::Info("The banned account {} was refused the rooms", account->id);
+        base::ServerLog::Info("The banned account {} was refused the rooms", account->id);
         return DisconnectCause::InvalidUserId;
     }
     // No account's nick holds a '/', so a guest can never pass for one.
@@ -113,8 +113,8 @@ void Gateway::OnPeerLost(wire::PeerId peer, DisconnectCause cause) {
     const auto found = sessions_.find(peer);
     if (found == sessions_.end()) return;
     Session& session = found->second;
-    Log::Info("'{}' at {} is gone: {}", session.hello ? session.hello->userId : "", session.address.ToString(),
-              NameOf(cause));
+    base::ServerLog::Info("'{}' at {} is gone: {}", session.hello ? session.hello->userId : "",
+                          session.address.ToString(), NameOf(cause));
     if (session.hello && session.hello->service == wire::Service::Chat) {
         chat_.Remove(session);
     } else if (session.hello) {

@@ -78,7 +78,4 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-/// Whether the server's log shows routine events too, or only trouble. It starts out quiet.
-void SetVerboseLog(bool verbose);
-
 }  // namespace server

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "server/log.h"
+#include "base/log.h"
 #include "tests/journeys/harness/journey.h"
 
 // The checks that every journey leans on: an error that nobody expected fails the test, wherever it was logged.
@@ -30,9 +30,9 @@ TEST(Checks, TheServersErrorsFromAnyThreadFailTheJourneyUnlessExpected) {
         Journey room;
         room.Server().ExpectError("a planned fault");
         std::thread([] {
-            server::Log::Error("a planned fault");
-            server::Log::Warning("a warning");
-            server::Log::Error("a surprise");
+            base::ServerLog::Error("a planned fault");
+            base::ServerLog::Warning("a warning");
+            base::ServerLog::Error("a surprise");
         }).join();
     });
     EXPECT_THAT(failures, ElementsAre(HasSubstr("The server logged: a surprise")));

@@ -1,8 +1,8 @@
+#include "base/archive.h"
 #include "server/server.h"
 #include "server/sharing/package_service.h"
 #include "tests/journeys/harness/accounts.h"
 #include "tests/journeys/harness/match.h"
-#include "tests/support/zip.h"
 
 namespace {
 
@@ -171,9 +171,9 @@ TEST(MainMenu, EachRegionListsItsOwnRooms) {
 TEST(MainMenu, JoiningARoomOnASharedLevelInstallsTheLevelAndItsPacks) {
     Journey room;
     server::PackageService& packages = room.Server().Get().Packages();
-    const int pack = packages.Add("Crates", support::MakeZip({{"asset.json", "{}"}, {"crate.obj", "v 0 0 0"}}));
+    const int pack = packages.Add("Crates", base::PackArchive({{"asset.json", "{}"}, {"crate.obj", "v 0 0 0"}}));
     const int level = packages.Add(
-        "Fort", support::MakeZip({{"Fort.level", "{}"}, {"Fort.deps", std::to_string(pack) + "_Crates\n\n"}}));
+        "Fort", base::PackArchive({{"Fort.level", "{}"}, {"Fort.deps", std::to_string(pack) + "_Crates\n\n"}}));
     Client& alpha = room.Start("Alpha", {"--empty"});
     alpha.Do("enter", {{"name", "Alpha"},
                        {"room", "Hosted by Alpha-7"},

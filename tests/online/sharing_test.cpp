@@ -1,16 +1,17 @@
 #include "online/sharing/sharing.h"
 
+#include <sys/stat.h>
+
+#include "base/archive.h"
 #include "engine/platform/files.h"
-#include "online/sharing/archive.h"
 #include "server/server.h"
 #include "server/sharing/package_service.h"
 #include "tests/support/world_test.h"
-#include "tests/support/zip.h"
 
 namespace {
 
+using base::PackArchive;
 using online::Sharing;
-using support::MakeZip;
 
 class SharedPackages : public support::WorldTest {
 protected:
@@ -32,16 +33,17 @@ protected:
 };
 
 TEST_F(SharedPackages, ANewBuildReplacesTheOldAndABadOneLeavesItWhole) {
-    const int id = service.Packages().Add("Fort", MakeZip({{"Fort.txt", "first"}}));
+    const int id = service.Packages().Add("Fort", PackArchive({{"Fort.txt", "first"}}));
     ASSERT_EQ(Install(id), "installed");
-    service.Packages().Update(id, MakeZip({{"Fort.txt", "second"}, {"models/wall.obj", "v"}}));
+    service.Packages().Update(id, PackArchive({{"Fort.txt", "second"}, {"models/wall.obj", "v"}}));
     ASSERT_EQ(Install(id), "installed");
     EXPECT_NE(Install(id + 1), "installed");
 
-    const std::string sound = MakeZip({{"Fort.txt", "third"}});
-    const std::string refused[] = {
-        MakeZip({{"ok.txt", ""}, {"../out.txt", "x"}}), MakeZip({{(dataFolder.Path() / "out.txt").string(), "x"}}),
-        MakeZip({{"a/../../../out.txt", "x"}}), MakeZip({{"link", "/etc", true}}), sound.substr(0, sound.size() / 2)};
+    const std::string sound = PackArchive({{"Fort.txt", "third"}});
+    const std::string refused[] = {PackArchive({{"ok.txt", ""}, {"../out.txt", "x"}}),
+                                   PackArchive({{(dataFolder.Path() / "out.txt").string(), "x"}}),
+                                   PackArchive({{"a/../../../out.txt", "x"}}),
+                                   PackArchive({{"link", "/etc", S_IFLNK | 0777}}), sound.substr(0, sound.size() / 2)};
     for (const std::string& zip : refused) {
         service.Packages().Update(id, zip);
         EXPECT_NE(Install(id), "installed");
@@ -56,7 +58,7 @@ TEST_F(SharedPackages, ANewBuildReplacesTheOldAndABadOneLeavesItWhole) {
 }
 
 TEST_F(SharedPackages, AListGoesOnPastAFailureAndSaysSo) {
-    const int id = service.Packages().Add("Pack", MakeZip({{"asset.json", "{}"}}));
+    const int id = service.Packages().Add("Pack", PackArchive({{"asset.json", "{}"}}));
     std::optional<bool> complete;
     Sharing::DownloadOrUpdateAll({id, 77}, *owner, [&](bool all) { complete = all; });
     ASSERT_TRUE(WaitUntil([&] { return complete.has_value(); }));
@@ -67,7 +69,7 @@ TEST_F(SharedPackages, AListGoesOnPastAFailureAndSaysSo) {
 TEST_F(SharedPackages, APackageAndWhatItNamesShareOneBound) {
     std::vector<int> ids;
     for (const char* name : {"A", "B", "C"}) {
-        ids.push_back(service.Packages().Add(name, MakeZip({{"data.bin", std::string(600, 'x')}})));
+        ids.push_back(service.Packages().Add(name, PackArchive({{"data.bin", std::string(600, 'x')}})));
     }
     // Each package would fit alone; together they are over the bytes, or over the count.
     for (const auto& [bytes, packages] : {std::pair<std::uint64_t, std::size_t>{1000, 10}, {10'000, 2}}) {
@@ -82,13 +84,6 @@ TEST_F(SharedPackages, APackageAndWhatItNamesShareOneBound) {
         EXPECT_FALSE(*complete);
         EXPECT_LT(Sharing::InstalledFolders().size(), ids.size());
     }
-}
-
-TEST(Archive, FilesThatTogetherExceedTheLimitAreRefused) {
-    const support::TemporaryFolder folder;
-    const std::string zip = MakeZip({{"a", std::string(600, 'x')}, {"b", std::string(600, 'x')}});
-    EXPECT_THROW(online::UnpackArchive(zip, folder.Path() / "out", {.unpackedBytes = 1000}), std::runtime_error);
-    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 #include "engine/platform/files.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/base/log.h"
 #include "engine/base/options.h"
@@ -36,15 +33,6 @@ fs::path UserFolder(const char* underDataOption, const char* variable, const cha
     return folder;
 }
 
-bool WriteAll(int file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) content.remove_prefix(static_cast<size_t>(written));
-    }
-    return fdatasync(file) == 0;
-}
-
 }  // namespace
 
 fs::path Folders::Data() {
@@ -70,20 +58,13 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 bool WriteFile(const fs::path& path, std::string_view content, FileAccess access) {
-    std::error_code ignored;  // A missing folder shows when the file is opened.
-    fs::create_directories(path.parent_path(), ignored);
-
-    const std::string temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
-    unlink(temporary.c_str());
-    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
-    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    const bool written = file >= 0 && WriteAll(file, content);
-    const bool closed = file >= 0 && close(file) == 0;
-    if (written && closed && rename(temporary.c_str(), path.c_str()) == 0) return true;
-
-    Log::Warning("Cannot write {}: {}", path.string(), std::strerror(errno));
-    unlink(temporary.c_str());
-    return false;
+    try {
+        base::WriteFileAtomically(path, content, access);
+        return true;
+    } catch (const std::runtime_error& failure) {
+        Log::Warning("{}", failure.what());
+        return false;
+    }
 }
 
 void SetFileAside(const fs::path& path) {

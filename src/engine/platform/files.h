@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/files.h"
+
 namespace engine {
 
 /// The user's folders for this game: the XDG folders, or folders under `--data DIR`. Each exists once asked for.
@@ -18,13 +20,12 @@ public:
     static std::filesystem::path Cache();
 };
 
-enum class FileAccess { Shared, OwnerOnly };
+using base::FileAccess;
 
 /// The whole file, or none when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-/// Writes a temporary file and renames it, so that the old content survives a failure. Creates missing folders.
-/// Logs a warning and returns false on failure.
+/// Writes the file whole or not at all, as base::WriteFileAtomically does. Logs a warning and returns false on failure.
 bool WriteFile(const std::filesystem::path& path, std::string_view content, FileAccess access = FileAccess::Shared);
 
 /// Renames a damaged file to a free name beside it ("name.corrupt", "name.corrupt.1", ...) and logs a warning.

@@ -1,9 +1,9 @@
 #include "online/sharing/sharing.h"
 
+#include "base/archive.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "online/http/http.h"
-#include "online/sharing/archive.h"
 #include "wire/crypto/crypto.h"
 
 namespace online {
@@ -18,7 +18,7 @@ fs::path PackagesFolder() {
 /// Unpacks beside the installed packages and only then takes the place of the earlier builds.
 void Install(const std::string& zip, const fs::path& folder, int id, InstallBudget& budget) {
     const fs::path staging = folder.parent_path() / (".new-" + wire::NewGuid());
-    budget.bytesLeft -= UnpackArchive(zip, staging, {.unpackedBytes = budget.bytesLeft});
+    budget.bytesLeft -= base::UnpackArchive(zip, staging, {.unpackedBytes = budget.bytesLeft});
     std::error_code installedMeanwhile;
     fs::rename(staging, folder, installedMeanwhile);
     fs::remove_all(staging);

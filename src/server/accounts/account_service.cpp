@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/files.h"
 #include "server/http/http_server.h"
 
 namespace server {
@@ -14,7 +15,8 @@ constexpr std::size_t kMaxSessionIdBytes = 20, kMaxNonceBytes = 64, kKeysPerSess
 constexpr int kNotFound = 404;
 
 wire::RsaKey LoadOrMakeKey(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) WritePrivateFile(file, wire::RsaKey::Generate().ToPrivatePem());
+    if (!std::filesystem::exists(file))
+        base::WriteFileAtomically(file, wire::RsaKey::Generate().ToPrivatePem(), base::FileAccess::OwnerOnly);
     std::ostringstream pem;
     pem << std::ifstream(file).rdbuf();
     const auto key = wire::RsaKey::FromPrivatePem(pem.str());
@@ -126,14 +128,14 @@ std::string AccountService::Init(const AccountRequest& request) {
     return wire::WriteRecord(wire::InitReply{request.address, gameVersion_});
 }
 
-Database::Row AccountService::Signer(const AccountRequest& request, const AccountStore::Account& account,
-                                     std::string_view text) {
+base::Database::Row AccountService::Signer(const AccountRequest& request, const AccountStore::Account& account,
+                                           std::string_view text) {
     Require(account && request.IsSigned(text, account->Text("session_key")) && account->Number("role") != Banned,
             AccountError::NotAllowed);
     return *account;
 }
 
-Database::Row AccountService::RequireStaff(const AccountRequest& request) {
+base::Database::Row AccountService::RequireStaff(const AccountRequest& request) {
     const auto staff = store_.Query("SELECT * FROM accounts WHERE role IN (?, ?)", {Admin, Moderator});
     const auto signer = std::ranges::find_if(
         staff, [&](const Row& member) { return request.IsSigned(request.Raw("name"), member.Text("session_key")); });

@@ -34,7 +34,7 @@ public:
     std::optional<SessionAccount> AccountOfSession(std::string_view proof);
 
 private:
-    using Row = Database::Row;
+    using Row = base::Database::Row;
 
     void OpenEnvelope(AccountRequest& request);
     /// The account, if the request is signed over `text` with its key and it is not banned.

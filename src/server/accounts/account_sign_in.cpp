@@ -71,17 +71,17 @@ std::string AccountService::SignUp(const AccountRequest& request) {
         AccountError::NotAllowed);
     const std::string token = wire::RandomText(kTokenLength, kCodeAlphabet);
     // A new account starts from the server's own values, whatever the form says.
-    const std::vector<Database::Value> values = {name,
-                                                 nick,
-                                                 email,
-                                                 request.Word("uIP", kMaxAddressBytes),
-                                                 0LL,
-                                                 0LL,
-                                                 0LL,
-                                                 static_cast<long long>(options_.startingCoins),
-                                                 AccountStore::Now(),
-                                                 mustVerify ? DigestOf(token) : "",
-                                                 AccountStore::HashPassword(request.Password("password"))};
+    const std::vector<base::Database::Value> values = {name,
+                                                       nick,
+                                                       email,
+                                                       request.Word("uIP", kMaxAddressBytes),
+                                                       0LL,
+                                                       0LL,
+                                                       0LL,
+                                                       static_cast<long long>(options_.startingCoins),
+                                                       AccountStore::Now(),
+                                                       mustVerify ? DigestOf(token) : "",
+                                                       AccountStore::HashPassword(request.Password("password"))};
     {
         const auto lock = store_.Lock();
         Require(!store_.ByName(name) && !store_.ByNick(nick), AccountError::NameTaken);

@@ -56,7 +56,8 @@ DROP TABLE envelope_keys;
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& dataFolder) : Database(dataFolder / "accounts.db", kSchema) {
+AccountStore::AccountStore(const std::filesystem::path& dataFolder)
+    : base::Database(dataFolder / "accounts.db", kSchema) {
     if (sodium_init() < 0) throw std::runtime_error("The system has no random source.");
 }
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "server/storage/database.h"
+#include "base/database.h"
 
 namespace server {
 
@@ -10,7 +10,7 @@ namespace server {
 enum Role { NormalUser = 0, Admin = 1, Moderator = 2, Banned = 3, OfficialServer = 99 };
 
 /// The accounts' database. Names and nicks are compared without case.
-class AccountStore : public Database {
+class AccountStore : public base::Database {
 public:
     using Account = std::optional<Row>;
 

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <memory>
 
-#include "server/log.h"
-#include "server/storage/database.h"
+#include "base/files.h"
+#include "base/log.h"
 
 namespace server {
 namespace {
@@ -34,12 +34,13 @@ bool Mailer::Send(const std::string& address, const std::string& subject, const 
         }
         if (OutboxIsFull(outbox_))
             throw std::runtime_error(fmt::format("the outbox holds {} mails", kMostWaitingMails));
-        WritePrivateFile(outbox_ / fmt::format("{}.eml", std::chrono::system_clock::now().time_since_epoch().count()),
-                         message);
+        base::WriteFileAtomically(
+            outbox_ / fmt::format("{}.eml", std::chrono::system_clock::now().time_since_epoch().count()), message,
+            base::FileAccess::OwnerOnly);
         std::filesystem::permissions(outbox_, std::filesystem::perms::owner_all);
         return true;
     } catch (const std::exception& error) {
-        Log::Warning("A mail could not be sent: {}", error.what());
+        base::ServerLog::Warning("A mail could not be sent: {}", error.what());
         return false;
     }
 }

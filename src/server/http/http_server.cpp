@@ -17,11 +17,11 @@
 #include <thread>
 #include <unordered_map>
 
+#include "base/log.h"
 #include "server/address_log.h"
 #include "server/http/guard.h"
 #include "server/http/request_reader.h"
 #include "server/http/socket_stream.h"
-#include "server/log.h"
 #include "wire/form.h"
 
 namespace server {
@@ -440,7 +440,7 @@ void HttpServer::Implementation::Work() {
             try {
                 reply = job.route.handler(request);
             } catch (const std::exception& error) {
-                Log::Error("{} {} failed: {}", job.route.method, job.route.pattern, error.what());
+                base::ServerLog::Error("{} {} failed: {}", job.route.method, job.route.pattern, error.what());
                 reply = {kInternalError};
             }
         }

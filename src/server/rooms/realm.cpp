@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "server/log.h"
+#include "base/log.h"
 #include "wire/text.h"
 
 namespace server {
@@ -97,7 +97,7 @@ std::optional<RoomError> Realm::Enter(Session& session, const wire::EnterRoom& r
         return RoomError::NotFound;
     } else {
         room = &rooms_.emplace(name, Room{{name, request.options, now}}).first->second;
-        Log::Info("'{}' opened the room '{}'", userId, name);
+        base::ServerLog::Info("'{}' opened the room '{}'", userId, name);
     }
     lobby_.erase(&session);
     ++playersInRooms_;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/files.h"
 #include "server/http/http_server.h"
 
 namespace server {
@@ -55,7 +56,7 @@ int PackageService::Add(const std::string& name, std::string_view zip) {
 void PackageService::Update(int id, std::string_view zip) {
     const auto lock = records_.Lock();
     const long long former = records_.Query("SELECT build FROM packages WHERE id = ?", {id}).at(0).Number("build");
-    WritePrivateFile(FileOf(id, former + 1), zip);
+    base::WriteFileAtomically(FileOf(id, former + 1), zip, base::FileAccess::OwnerOnly);
     records_.Change("UPDATE packages SET build = ? WHERE id = ?", {former + 1, id});
     std::filesystem::remove(FileOf(id, former));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/storage/database.h"
+#include "base/database.h"
 
 namespace server {
 
@@ -21,7 +21,7 @@ private:
     std::filesystem::path FileOf(long long id, long long build) const;
 
     std::filesystem::path folder_;
-    Database records_;
+    base::Database records_;
 };
 
 }  // namespace server

@@ -1,4 +1,5 @@
 #include "tests/game/lobby/plain_menu.h"
+#include "base/archive.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/widgets.h"
@@ -15,7 +16,6 @@
 #include "online/sharing/sharing.h"
 #include "server/server.h"
 #include "server/sharing/package_service.h"
-#include "tests/support/zip.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST_F(PlainMenu, ARoomOnASharedLevelIsJoinedAtOnceAndNothingIsDownloaded) {
     const support::TemporaryFolder serverFolder;
     server::Server service{{.dataFolder = serverFolder.Path()}};
     engine::Options().server = service.Url();
-    const int fort = service.Packages().Add("Fort", support::MakeZip({{"Fort.level", "level"}}));
+    const int fort = service.Packages().Add("Fort", base::PackArchive({{"Fort.level", "level"}}));
     const JoinsAsked joins;
     RoomJoin::Join(Lobby(), Listed("Fort room", 1, 6, {{RoomKeys::Scene, "Fort"}, {RoomKeys::ModId, fort}}));
     EXPECT_EQ(joins.count, 1) << "the plain menu has no shared levels to fetch first";

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "server/log.h"
+#include "base/log.h"
 #include "server/server.h"
 #include "tests/journeys/harness/errors.h"
 
@@ -12,10 +12,10 @@ struct HostedServer::State {
     // The server's threads log too, so its errors are behind a lock.
     std::mutex mutex;
     std::vector<std::string> errors, expectedErrors;
-    server::Log::ErrorListener listener{[this](const std::string& error) {
-        const std::lock_guard lock(mutex);
-        errors.push_back(error);
-    }};
+    base::Log::ErrorListener listener{base::Log::Part::Server, [this](const std::string& error) {
+                                          const std::lock_guard lock(mutex);
+                                          errors.push_back(error);
+                                      }};
     server::ServerOptions options;
     std::optional<server::Server> server;
     std::string url;

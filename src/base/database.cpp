@@ -1,13 +1,13 @@
-#include "server/storage/database.h"
+#include "base/database.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <memory>
 #include <stdexcept>
 
-namespace server {
+#include "base/files.h"
+
+namespace base {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
@@ -16,7 +16,7 @@ constexpr int kBusyMilliseconds = 5000;
 
 Database::Database(const std::filesystem::path& file, const char* schema) {
     // The journal files take their permissions from this one.
-    if (!std::filesystem::exists(file)) WritePrivateFile(file, "");
+    if (!std::filesystem::exists(file)) WriteFileAtomically(file, "", FileAccess::OwnerOnly);
     const bool opened = sqlite3_open(file.c_str(), &handle_) == SQLITE_OK &&
                         sqlite3_busy_timeout(handle_, kBusyMilliseconds) == SQLITE_OK;
     const std::string setUp =
@@ -69,16 +69,4 @@ int Database::Change(const char* statement, const std::vector<Value>& parameters
     return sqlite3_changes(handle_);
 }
 
-void WritePrivateFile(const std::filesystem::path& file, std::string_view content) {
-    std::filesystem::create_directories(file.parent_path());
-    std::string temporary = file.string() + ".XXXXXX";
-    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-    const bool written = descriptor >= 0 && write(descriptor, content.data(), content.size()) == std::ssize(content) &&
-                         fsync(descriptor) == 0;
-    close(descriptor);
-    if (written && rename(temporary.c_str(), file.c_str()) == 0) return;
-    unlink(temporary.c_str());
-    throw std::runtime_error("Cannot write " + file.string() + ".");
-}
-
-}  // namespace server
+}  // namespace base

@@ -1,13 +1,14 @@
-#include "online/sharing/archive.h"
+#include "base/archive.h"
 
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 
-#include "engine/base/strings.h"
-
-namespace online {
+namespace base {
 namespace {
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
@@ -21,10 +22,16 @@ Archive Open(std::string_view bytes) {
     throw std::runtime_error("the package is no zip archive");
 }
 
-bool StaysInside(const std::string& name) {
-    const auto pieces = engine::Split(name, '/');
-    return !pieces[0].empty() && !pieces[0].ends_with(':') && !pieces.Contains("..") && pieces.Count() <= DeepestPath &&
-           !engine::Contains(name, "\\");
+bool StaysInside(std::string_view name) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        pieces.push_back(name.substr(start, end - start));
+        if (end == name.size()) break;
+        start = end + 1;
+    }
+    return !pieces[0].empty() && !pieces[0].ends_with(':') && std::ranges::count(pieces, "..") == 0 &&
+           pieces.size() <= DeepestPath && name.find('\\') == std::string_view::npos;
 }
 
 bool IsFileOrFolder(zip_t* archive, zip_uint64_t index) {
@@ -90,4 +97,44 @@ std::uint64_t UnpackArchive(std::string_view zip, const std::filesystem::path& f
     }
 }
 
-}  // namespace online
+std::string PackArchive(const std::vector<ArchiveEntry>& entries) {
+    // A zip of nothing is its end record alone, which the library would not write.
+    if (entries.empty()) return std::string("PK\x05\x06", 4) + std::string(18, '\0');
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* written = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = written ? zip_open_from_source(written, ZIP_TRUNCATE, &error) : nullptr;
+    if (!archive) {
+        zip_source_free(written);
+        zip_error_fini(&error);
+        throw std::runtime_error("cannot make a zip archive");
+    }
+    // The buffer outlives the archive, whose closing writes into it.
+    zip_source_keep(written);
+    const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> result(written, &zip_source_free);
+    for (const ArchiveEntry& entry : entries) {
+        zip_source_t* source = zip_source_buffer(archive, entry.content.data(), entry.content.size(), 0);
+        const zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0 || zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, entry.mode << 16) != 0) {
+            if (index < 0) zip_source_free(source);
+            zip_discard(archive);
+            throw std::runtime_error("a zip archive cannot hold \"" + entry.name + "\"");
+        }
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        throw std::runtime_error("cannot make a zip archive");
+    }
+
+    std::string bytes;
+    zip_stat_t size;
+    if (zip_source_stat(written, &size) != 0 || zip_source_open(written) != 0)
+        throw std::runtime_error("cannot make a zip archive");
+    bytes.resize(size.size);
+    const zip_int64_t read = zip_source_read(written, bytes.data(), bytes.size());
+    zip_source_close(written);
+    if (read != static_cast<zip_int64_t>(bytes.size())) throw std::runtime_error("cannot make a zip archive");
+    return bytes;
+}
+
+}  // namespace base

@@ -9,7 +9,7 @@
 
 struct sqlite3;
 
-namespace server {
+namespace base {
 
 /// One SQLite file that only its owner can read. A change is on disk when its call returns. Any thread may use it;
 /// failures throw std::runtime_error.
@@ -43,7 +43,4 @@ private:
     sqlite3* handle_ = nullptr;
 };
 
-/// Writes a file that only its owner can read, whole or not at all. Throws std::runtime_error.
-void WritePrivateFile(const std::filesystem::path& file, std::string_view content);
-
-}  // namespace server
+}  // namespace base
