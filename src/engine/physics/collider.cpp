@@ -1,10 +1,9 @@
 #include "engine/physics/collider.h"
 
+#include "engine/mesh/mesh.h"
 #include "engine/physics/world/collision_mesh.h"
 #include "engine/physics/world/physics_world.h"
 #include "engine/physics/world/simulation.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/model.h"
 
 namespace engine {
 
@@ -133,7 +132,7 @@ void MeshCollider::Describe(Type<MeshCollider>& type) {
     type.Base<Collider>().Field("model", &MeshCollider::model_).MainField("model");
 }
 
-void MeshCollider::SetModel(AssetRef<Model> model) {
+void MeshCollider::SetModel(AssetRef<MeshAsset> model) {
     model_ = std::move(model);
     mesh_.reset();
     Invalidate();
@@ -146,8 +145,8 @@ void MeshCollider::SetTriangles(std::vector<Vector3> vertices, std::vector<std::
 
 Shape MeshCollider::WorldShape() const {
     if (!mesh_) {
-        const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
-        mesh_ = physics::CollisionMesh::Of(model_ || !renderer ? model_ : renderer->GetModel());
+        const Ref<MeshHolder> holder = GetComponent<MeshHolder>();
+        mesh_ = physics::CollisionMesh::Of(model_ || !holder ? model_ : holder->HeldMesh());
     }
     const Vector3 scale = Self().Scale();
     const bool flattened = scale.x * scale.y * scale.z == 0.0f;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Model;
+class MeshAsset;
 class Rigidbody;
 
 namespace physics {
@@ -105,19 +105,19 @@ private:
     Direction direction_ = Direction::Y;
 };
 
-/// Collides with the triangles of a model: its own, or else that of the MeshRenderer beside it. Rays hit their fronts
-/// only. As a trigger or on a moving rigid body it acts as their convex hull.
+/// Collides with the solid triangles of a mesh: its own, or else that of the renderer beside it (a MeshHolder). Rays
+/// hit their fronts only. As a trigger or on a moving rigid body it acts as their convex hull.
 class MeshCollider : public Collider {
 public:
     static void Describe(Type<MeshCollider>& type);
 
-    void SetModel(AssetRef<Model> model);
+    void SetModel(AssetRef<MeshAsset> model);
     /// Triangles made by code, in the object's space. The front of each is where `Cross(b - a, c - a)` points.
     void SetTriangles(std::vector<Vector3> vertices, std::vector<std::uint32_t> indices);
     physics::Shape WorldShape() const override;
 
 private:
-    AssetRef<Model> model_;
+    AssetRef<MeshAsset> model_;
     mutable std::shared_ptr<physics::CollisionMesh> mesh_;
 };
 

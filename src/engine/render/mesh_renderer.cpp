@@ -46,6 +46,10 @@ void MeshRenderer::OnFieldsChanged() {
     if (static_ && IsActiveAndEnabled()) SystemOf<Scenery>().InvalidateStatic();
 }
 
+AssetRef<MeshAsset> MeshRenderer::HeldMesh() const {
+    return model_;
+}
+
 void MeshRenderer::SetModel(AssetRef<Model> model) {
     if (model == model_) return;
     model_ = std::move(model);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mesh/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ struct BakedModel;
 NAMED_ENUM(ShadowCasting, On, Off, Only);
 
 /// Shows a model at its object.
-class MeshRenderer : public Renderer {
+class MeshRenderer : public Renderer, public MeshHolder {
 public:
     static void Describe(Type<MeshRenderer>& type);
 
@@ -21,6 +22,7 @@ public:
 
     const AssetRef<Model>& GetModel() const { return model_; }
     void SetModel(AssetRef<Model> model);
+    AssetRef<MeshAsset> HeldMesh() const override;
 
     /// The material of the shapes that name none; may be empty. It is shared with whoever else uses it.
     const AssetRef<Material>& SharedMaterial() const { return material_; }

@@ -94,20 +94,22 @@ Bounds Model::LocalBounds() const {
     return bounds;
 }
 
-const Triangles& Model::CollisionTriangles() const {
-    if (collision_) return *collision_;
-    std::vector<Vector3>& vertices = collision_.emplace().vertices;
+const Mesh& Model::GetMesh() const {
+    if (mesh_) return *mesh_;
+    Mesh& mesh = mesh_.emplace();
     for (const Piece& piece : Pieces()) {
-        if (!piece.solid) continue;
-        const auto first = std::ssize(vertices);
-        for (std::uint32_t index : piece.indices) {
-            const Vector3& position = piece.vertices[index].position;
-            const auto shared = std::find(vertices.begin() + first, vertices.end(), position) - vertices.begin();
-            if (shared == std::ssize(vertices)) vertices.push_back(position);
-            collision_->indices.push_back(static_cast<std::uint32_t>(shared));
+        const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+        mesh.parts.push_back({.firstIndex = static_cast<std::uint32_t>(mesh.indices.size()),
+                              .indexCount = static_cast<std::uint32_t>(piece.indices.size()),
+                              .slot = piece.slot,
+                              .solid = piece.solid});
+        for (const Vertex& vertex : piece.vertices) {
+            mesh.positions.push_back(vertex.position);
+            mesh.normals.push_back(vertex.normal);
         }
+        for (const std::uint32_t index : piece.indices) mesh.indices.push_back(first + index);
     }
-    return *collision_;
+    return mesh;
 }
 
 }  // namespace engine

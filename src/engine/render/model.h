@@ -1,18 +1,13 @@
 #pragma once
 
+#include "engine/mesh/mesh.h"
 #include "engine/render/material.h"
 
 namespace engine {
 
-/// Bare triangles: three indices each, clockwise seen from outside.
-struct Triangles {
-    std::vector<Vector3> vertices;
-    std::vector<std::uint32_t> indices;
-};
-
 /// A list of painted shapes, as docs/rendering.md describes. It is checked when it loads and cut into triangles when
-/// they are first needed.
-class Model : public Asset {
+/// they are first needed. Seen as a mesh, each piece is one part.
+class Model : public MeshAsset {
 public:
     static void Describe(Type<Model>& type);
 
@@ -48,8 +43,8 @@ public:
     /// very same list when no shape would be simpler.
     const std::vector<Piece>& CoarsePieces() const;
     Bounds LocalBounds() const;
-    /// The solid pieces, for a mesh collider. Corners that are at one place within a piece are shared.
-    const Triangles& CollisionTriangles() const;
+    /// The full pieces, in their order, with their slots. A piece's positions are in its bone's space if it has one.
+    const Mesh& GetMesh() const override;
 
     void OnLoaded() override;
 
@@ -63,7 +58,7 @@ private:
     std::shared_ptr<const std::vector<Shape>> shapes_;
     mutable std::optional<std::vector<Piece>> pieces_;
     mutable std::optional<std::vector<Piece>> coarsePieces_;
-    mutable std::optional<Triangles> collision_;
+    mutable std::optional<Mesh> mesh_;
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ TEST_F(Queries, CastsAndOverlapsMeetEveryShapeAtItsScaledSurface) {
         {"scale: 3, components: {SphereCollider: {}}", 8.5f},
         {"components: {CapsuleCollider: {radius: 0.25, height: 3}}", 9.75f},
         {"components: {CapsuleCollider: {radius: 0.25, height: 3, direction: Z}}", 8.5f},
-        {"scale: 2, components: {MeshCollider: {model: {shapes: [{box: [1, 1, 1]}]}}}", 9},
+        {"scale: 2, components: {MeshCollider: {model: {type: Model, shapes: [{box: [1, 1, 1]}]}}}", 9},
         {"scale: [-2, 1, 3], components: {MeshRenderer: {model: {shapes: [{box: [1, 1, 1]}]}}, MeshCollider: {}}",
          8.5f},
     };

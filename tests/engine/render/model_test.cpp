@@ -57,7 +57,7 @@ TEST_F(ModelTest, EverySolidIsClosedFacesOutwardsAndHasItsSize) {
     };
     for (const auto& [shape, volume, size] : cases) {
         const AssetRef<Model> model = Load(shape);
-        EXPECT_NEAR(Volume(model->CollisionTriangles()), volume, volume * 0.01f) << shape;
+        EXPECT_NEAR(Volume(SolidTriangles(model->GetMesh())), volume, volume * 0.01f) << shape;
         EXPECT_LT(Distance(model->LocalBounds().Size(), size), 0.01f) << shape;
         const Model::Piece& piece = model->Pieces().at(0);
         for (std::size_t i = 0; i < piece.indices.size(); i += 3) {
@@ -83,7 +83,7 @@ TEST_F(ModelTest, GroupsCopiesAndIncludesPlaceAndPaintTheirShapes) {
     EXPECT_EQ(model->Pieces()[0].paint.color, Read<Color>(*Constant("palette.steel")));
     EXPECT_EQ(model->Pieces()[3].paint.color, Colors::Green);
     EXPECT_TRUE(model->Pieces()[3].paint.surface) << "repainting the colour keeps the surface";
-    EXPECT_NEAR(Volume(model->CollisionTriangles()), 2, 0.01f) << "the included boxes are not solid";
+    EXPECT_NEAR(Volume(SolidTriangles(model->GetMesh())), 2, 0.01f) << "the included boxes are not solid";
 }
 
 TEST_F(ModelTest, MistakesAreLoadErrorsWithFileAndLine) {

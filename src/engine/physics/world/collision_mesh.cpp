@@ -8,7 +8,6 @@
 
 #include "engine/base/list.h"
 #include "engine/physics/world/bullet_math.h"
-#include "engine/render/model.h"
 
 namespace engine::physics {
 
@@ -27,13 +26,14 @@ std::shared_ptr<CollisionMesh> CollisionMesh::Make(std::vector<Vector3> vertices
     return mesh;
 }
 
-std::shared_ptr<CollisionMesh> CollisionMesh::Of(const AssetRef<Model>& model) {
-    static std::map<std::weak_ptr<Model>, std::weak_ptr<CollisionMesh>, std::owner_less<>> shared;
-    if (!model) return nullptr;
-    if (auto mesh = shared[model.Shared()].lock()) return mesh;
+std::shared_ptr<CollisionMesh> CollisionMesh::Of(const AssetRef<MeshAsset>& asset) {
+    static std::map<std::weak_ptr<MeshAsset>, std::weak_ptr<CollisionMesh>, std::owner_less<>> shared;
+    if (!asset) return nullptr;
+    if (auto mesh = shared[asset.Shared()].lock()) return mesh;
     std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
-    auto mesh = Make(model->CollisionTriangles().vertices, model->CollisionTriangles().indices);
-    shared[model.Shared()] = mesh;
+    Triangles solid = SolidTriangles(asset->GetMesh());
+    auto mesh = Make(std::move(solid.vertices), std::move(solid.indices));
+    shared[asset.Shared()] = mesh;
     return mesh;
 }
 

@@ -6,24 +6,22 @@
 
 #include "engine/assets/asset.h"
 #include "engine/math/math.h"
+#include "engine/mesh/mesh.h"
 
 class btBvhTriangleMeshShape;
 class btTriangleIndexVertexArray;
 
-namespace engine {
-class Model;
-}
-
 namespace engine::physics {
 
-/// Triangles with a hierarchy to search them by, shared by all colliders of one model.
+/// Triangles with a hierarchy to search them by, shared by all colliders of one mesh.
 class CollisionMesh {
 public:
     using TriangleVisitor = std::function<void(const Vector3&, const Vector3&, const Vector3&)>;
 
     /// Null when there are no triangles. Throws for an index beyond the vertices.
     static std::shared_ptr<CollisionMesh> Make(std::vector<Vector3> vertices, std::vector<std::uint32_t> indices);
-    static std::shared_ptr<CollisionMesh> Of(const AssetRef<Model>& model);
+    /// The solid parts of the mesh.
+    static std::shared_ptr<CollisionMesh> Of(const AssetRef<MeshAsset>& asset);
     ~CollisionMesh();
 
     const Bounds& LocalBounds() const { return bounds_; }
