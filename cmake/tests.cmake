@@ -45,6 +45,7 @@ endforeach()
 
 # The order of the layers and of the game's folders is checked on every build; these show what the check refuses.
 foreach(case "engine_into_game=src/engine/render/view.h: engine may not include game/player"
+             "base_into_engine=src/base/log.h: base may not include engine/base"
              "upward=src/game/ground/events/event_handler.h: a lower folder of the game may not include game/match"
              "unplaced=src/game/gadgets/gadget.h: its folder has no place"
              "relative=src/game/ground/events/event_handler.h: a lower folder of the game may not include game/match"

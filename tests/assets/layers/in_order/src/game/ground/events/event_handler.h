@@ -1,4 +1,6 @@
 #pragma once
 
-// Below everything.
+// Below everything of the game, above base.
 #include <vector>
+
+#include "base/log.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+// Base stands below every layer.
+#include "engine/base/strings.h"
