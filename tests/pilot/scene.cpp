@@ -1,5 +1,6 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/input/input_queue.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/cursor.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -143,6 +144,18 @@ Answer Look(const Node& request) {
     return {};
 }
 
+/// Where the on-screen camera is and looks, and for each point of "at" whether its line to it is clear: nothing of
+/// the map's layer "Default" lies between.
+Answer Sight(const Node& request) {
+    const Object& eye = engine::Camera::OnScreen()->Self();
+    std::vector<int> clear;
+    for (const Node& point : request["at"].Items()) {
+        const auto target = engine::Read<Vector3>(point);
+        clear.push_back(!engine::Physics::Linecast(eye.Position(), target, engine::LayerMask::Of({"Default"})));
+    }
+    return {{"clear", Write(clear)}, {"eye", Write(eye.Position())}, {"angles", Write(eye.EulerAngles())}};
+}
+
 Answer Load(const Node& request) {
     if (!engine::SceneExists(request["scene"].AsString())) throw std::runtime_error("unknown scene");
     engine::LoadScene(request["scene"].AsString());
@@ -161,7 +174,8 @@ Answer Screenshot(const Node& request) {
 
 const bool registered = Register("wait", Wait) && Register("state", State) && Register("sounds", Sounds) &&
                         Register("get", Get) && Register("set", Set) && Register("place", Place) &&
-                        Register("look", Look) && Register("load", Load) && Register("screenshot", Screenshot);
+                        Register("look", Look) && Register("sight", Sight) && Register("load", Load) &&
+                        Register("screenshot", Screenshot);
 
 }  // namespace
 }  // namespace pilot

@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/navigation/nav_mesh_data.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/scene/time.h"
 
 namespace engine {
@@ -221,24 +222,32 @@ Vector3 NavMeshAgent::DesiredVelocity() {
 Vector3 NavMeshAgent::Avoidance(std::span<NavMeshAgent* const> agents, const Vector3& desired) const {
     const Vector3 heading = Normalized(desired), right = Cross(Axis::Up, heading);
     Vector3 correction(0.0f);
-    for (const NavMeshAgent* other : agents) {
-        if (other == this || !other->walker_->mesh) continue;
-        const Vector3 offset = other->walker_->Position() - walker_->Position();
-        const float touching = radius + other->radius, distance = Length(Level(offset));
-        if (distance > touching * AvoidanceRange || std::abs(offset.y) > StoreyHeight) continue;
+    // `feet` is where the other stands; `first` breaks the tie of two on one spot.
+    const auto giveWay = [&](const Vector3& feet, float otherRadius, const Vector3& otherVelocity, bool first) {
+        const Vector3 offset = feet - walker_->Position();
+        const float touching = radius + otherRadius, distance = Length(Level(offset));
+        if (distance > touching * AvoidanceRange || std::abs(offset.y) > StoreyHeight) return;
 
         if (distance < touching) {
-            const Vector3 apart = distance > 0.0f ? -Level(offset) / distance
-                                                  : Axis::Right * (InstanceId() < other->InstanceId() ? 1.0f : -1.0f);
+            const Vector3 apart = distance > 0.0f ? -Level(offset) / distance : Axis::Right * (first ? 1.0f : -1.0f);
             correction += apart * PushApartSpeed * (1.0f - distance / touching);
         }
         const float sideways = Dot(offset, right);
         if (Dot(offset, heading) > 0.0f && std::abs(sideways) < touching) {
             // Head on, both keep to their right.
-            const float closing = std::max(Dot(desired - other->velocity_, heading), 0.0f);
+            const float closing = std::max(Dot(desired - otherVelocity, heading), 0.0f);
             const float urgency = 1.0f - distance / (touching * AvoidanceRange);
             correction += right * (sideways > Arrival ? -1.0f : 1.0f) * closing * urgency;
         }
+    };
+    for (const NavMeshAgent* other : agents) {
+        if (other == this || !other->walker_->mesh) continue;
+        giveWay(other->walker_->Position(), other->radius, other->velocity_, InstanceId() < other->InstanceId());
+    }
+    // An obstacle does not give way, so the agent does it all.
+    for (const NavMeshObstacle* obstacle : NavMeshObstacle::Enabled()) {
+        if (&obstacle->Self() == &Self()) continue;
+        giveWay(obstacle->Self().Position() - Axis::Up * obstacle->baseOffset, obstacle->radius, Vector3(0.0f), true);
     }
     return correction;
 }

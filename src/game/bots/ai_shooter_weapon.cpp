@@ -63,6 +63,7 @@ void kx_AIShooterWeapon::Describe(engine::Type<kx_AIShooterWeapon>& type) {
         .Field("GrenadeSpeed", &Self::GrenadeSpeed)
         .Field("MinumumDistanceForGranades", &Self::MinumumDistanceForGranades)
         .Field("m_AIWeapons", &Self::m_AIWeapons)
+        .Field("Aim", &Self::Aim)
         .Field("Grenade", &Self::Grenade, engine::Required)
         .Field("GrenadeFirePoint", &Self::GrenadeFirePoint, engine::Required)
         .Field("FireSource", &Self::FireSource, engine::Required)
@@ -116,7 +117,7 @@ void kx_AIShooterWeapon::Fire(FireReason fireReason) {
     if (ForceFireWhenTargetClose && AI->CachedTargetDistance < PointBlank) fireReason = FireReason::Forced;
     if ((fireReason == FireReason::Normal && !AI->playerInFront) || !HasWeapon()) return;
     if (!kx_AIShooterAgent::IsLiving(AI->m_Target)) return AI->KillTheTarget();
-    if (Time::Now() < attackTime) return;
+    if (!sight_.Ready(AI->m_Target.Get(), Aim) || Time::Now() < attackTime) return;
 
     if (!WantsGrenade()) return Shoot(fireReason);
     StartRoutine(ThrowGrenade(false, {}, {}));
@@ -133,7 +134,7 @@ void kx_AIShooterWeapon::Shoot(FireReason fireReason) {
         fireReason == FireReason::OnMove ? Random().Range(FastestMovingRate, SlowestMovingRate) : 1.0f;
     attackTime = Time::Now() + Weapon().AttackRate * slowdown;
 
-    const Vector3 muzzle = FirePoint().Position(), look = AI->TargetPosition();
+    const Vector3 muzzle = FirePoint().Position(), look = sight_.Aim(AI->TargetPosition(), Aim);
     const auto bullet =
         kx_Bullet::Launch(Weapon().BulletName, muzzle, engine::LookRotation(look - muzzle), ShotData(false));
     if (bullet) bullet->AISetUp(AI->AIName, View().ViewId(), AI->AITeam);
@@ -161,8 +162,8 @@ BulletData kx_AIShooterWeapon::ShotData(bool network) const {
     data.isNetwork = network;
     data.Damage = network ? 0.0f : Weapon().Damage;
     data.Position = Self().Position();
-    data.MaxSpread = 3.0f;
-    data.Spread = 2.0f;
+    data.MaxSpread = Aim.MaxSpread;
+    data.Spread = Aim.Spread;
     data.Speed = network ? ReplayedBulletSpeed : BulletSpeed;
     data.LifeTime = 10.0f;
     data.WeaponID = Weapon().GunID;

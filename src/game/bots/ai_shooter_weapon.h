@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/bots/bot_aim.h"
 #include "game/ground/update/realtime_helper.h"
 
 namespace engine {
@@ -56,6 +57,8 @@ public:
     float GrenadeSpeed = 50.0f;
     float MinumumDistanceForGranades = 20.0f;
     List<AIWeapon> m_AIWeapons;
+    /// How quick and sure its aim is.
+    BotAim Aim;
     /// A template.
     Ref<Object> Grenade;
     Ref<Object> GrenadeFirePoint;
@@ -93,4 +96,5 @@ private:
     Routine ThrowGrenade(bool network, Vector3 velocity, Vector3 forward);
 
     std::optional<Vector3> aim_;
+    BotSight sight_;
 };

@@ -1,4 +1,5 @@
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "tests/engine/physics/physics_test.h"
 
@@ -107,6 +108,21 @@ TEST_F(Navigation, AgentsThatMeetHeadOnPassEachOther) {
         },
         5));
     EXPECT_GT(nearest, 0.6f);
+}
+
+TEST_F(Navigation, AnAgentWalksRoundSomebodyWhoStandsInItsWay) {
+    const auto agent = Agent({0, 0, -6});
+    const Ref<Object> standing = Spawn("position: [0, 1, 0]\ncomponents: {NavMeshObstacle: {radius: 0.4}}");
+    agent->SetDestination({0, 0, 6});
+    float nearest = Infinity;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const Vector3 offset = agent->Self().Position() - standing->Position();
+            nearest = std::min(nearest, Length(Vector3(offset.x, 0, offset.z)));
+            return !agent->HasPath();
+        },
+        5));
+    EXPECT_GT(nearest, 0.6f) << "it does not walk through him";
 }
 
 }  // namespace

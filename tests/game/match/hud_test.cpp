@@ -141,8 +141,8 @@ TEST_F(Hud, HisDeathShowsTheKillCameraUntilTheScreenFadesAndHeIsBackUnderProtect
     EXPECT_TRUE(killCam());
     EXPECT_FALSE(hud->SpawnProtectionText->Self().ActiveSelf());
 
-    // The screen goes black for the last third of the wait.
-    Wait(kx_GameData::Instance()->PlayerRespawnTime * 2.0f / 3.0f + 0.5f);
+    // The screen goes black over the last second of the wait.
+    Wait(kx_GameData::Instance()->PlayerRespawnTime - 0.5f);
     EXPECT_TRUE(killCam());
     EXPECT_GT(hud->FinalFadeAlpha->alpha, 0.3f);
     ASSERT_TRUE(WaitUntil([] { return kx_GameManager::isLocalAlive(); }, 15.0));

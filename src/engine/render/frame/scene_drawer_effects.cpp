@@ -28,7 +28,7 @@ public:
             across = turned * Axis::Up * half;
         }
         Vector3 at = billboard.position;
-        const gpu::Vertex lit = Lit(billboard.look, billboard.color, at);
+        const gpu::Vertex lit = Lit(billboard.look, Faded(billboard), at);
         if (billboard.facing == ParticleFacing::Camera && !view_.orthographic) {
             // Drawn at the front of the ball that it stands for, at the same apparent size, it cuts less into walls.
             const float nearer = std::max(1 - half * kBulge / Distance(at, view_.eye), 0.5f);
@@ -59,6 +59,17 @@ public:
     }
 
 private:
+    /// A puff right at the eye would cover the whole view, so one that would fill more than a quarter of the view's
+    /// height fades, and is gone at half of it.
+    Color Faded(const Stage::Billboard& billboard) const {
+        constexpr float kFadesFrom = 0.25f, kGoneAt = 0.5f;
+        if (billboard.facing != ParticleFacing::Camera || view_.orthographic) return billboard.color;
+        const float pixels =
+            billboard.size / view_.PixelSizeAt(std::max(Distance(billboard.position, view_.eye), 0.01f), lines_);
+        const float share = pixels / static_cast<float>(lines_);
+        return billboard.color.WithAlpha(billboard.color.a * Clamp01((kGoneAt - share) / (kGoneAt - kFadesFrom)));
+    }
+
     Vector3 Sideways(const Vector3& position, const Vector3& heading) const {
         return Normalized(Cross(Normalized(heading), view_.orthographic ? view_.Forward() : position - view_.eye));
     }

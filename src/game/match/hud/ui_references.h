@@ -62,8 +62,11 @@ public:
     void OnKillCam(bool active, const std::string& killer = {}, int gunID = 0, const std::string& sender = {});
     void SetFinalText(const std::string& winner);
     void SetCountDown(int count);
-    /// Fades the screen to black, or back after `delay` seconds. Start it on this component.
+    /// Fades the screen to black, or back after `delay` seconds. Start it on this component. A fade that finds the
+    /// black layer showing goes on from its opacity, so that one fade never restarts another.
     Routine FinalFade(bool fadeIn, bool goToLobby = true, float delay = 1.0f);
+    /// Clears the black layer if it is showing; a clear screen is left alone.
+    void ClearFade();
     void SetKillFeed(const KillFeed& feed);
     void SetLocalKillFeed(const KillInfo& info, LocalKillDisplay display);
     void AddLeftNotifier(const std::string& text);

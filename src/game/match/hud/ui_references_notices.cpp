@@ -170,6 +170,10 @@ void kx_UIReferences::SetCountDown(int count) {
     FinalCountText->text = engine::ToString(count);
 }
 
+void kx_UIReferences::ClearFade() {
+    if (FinalFadeAlpha->Self().ActiveSelf()) StartRoutine(FinalFade(false, false, 0.0f));
+}
+
 Routine kx_UIReferences::FinalFade(bool fadeIn, bool goToLobby, float delay) {
     // A later fade takes over from an earlier one, but nothing stops the way out of the match.
     if (leaving_) co_return;
@@ -181,7 +185,7 @@ Routine kx_UIReferences::FinalFade(bool fadeIn, bool goToLobby, float delay) {
     }
 
     const float target = fadeIn ? 1.0f : 0.0f;
-    FinalFadeAlpha->alpha = 1.0f - target;
+    if (!FinalFadeAlpha->Self().ActiveSelf()) FinalFadeAlpha->alpha = 1.0f - target;
     FinalFadeAlpha->Self().SetActive(true);
     if (!fadeIn && delay > 0.0f) co_await engine::Seconds(delay);
     while (fade == latestFade_ && FinalFadeAlpha->alpha != target) {

@@ -115,8 +115,8 @@ void kx_GameManager::DropLocalBody() {
 
 void kx_GameManager::AfterSpawnSetup() {
     kx_RoomCamera::Instance()->SetActive(false);
-    const auto hud = kx_UIReferences::Instance();
-    hud->StartRoutine(hud->FinalFade(false, false, 0.0f));
+    // The black of a respawn clears; the opening fade of the match goes on as it is.
+    kx_UIReferences::Instance()->ClearFade();
     if (!kx_RoomMenu::Instance()->isMenuOpen()) kx_UtilityHelper::LockCursor(true);
     if (!Joined) StartPlayTime = Time::Now();
     Joined = true;

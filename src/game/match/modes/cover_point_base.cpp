@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "game/ground/network/extensions.h"
 #include "game/match/kill_feed/kill_feed.h"
-#include "game/match/markers/clamp_icon.h"
+#include "game/match/markers/objective_marker.h"
 #include "game/match/menu/room_menu.h"
 #include "game/match/modes/cover_point.h"
 #include "game/match/modes/mode_panels.h"
@@ -19,7 +19,6 @@ namespace {
 constexpr const char* CaptureRoutine = "FillIcon";
 constexpr float MarkerAlpha = 0.2f;
 constexpr const char* TintPaint = "tint";
-constexpr float LetterScale = 0.55f;
 constexpr Color LetterColor{0.08f, 0.09f, 0.11f, 1.0f};
 
 /// Grey for a base that nobody holds.
@@ -138,16 +137,9 @@ void kx_CoverPointBase::OnGui() {
     const auto mode = kx_CoverPoint::Instance();
     if (!mode || !mode->IsPlayed() || !Icon) return;
     if (const auto menu = kx_RoomMenu::Instance(); menu && menu->isPaused()) return;
-    const auto onScreen = kx_ClampIcon::ToScreen(Self().Position() + Offset);
-    if (!onScreen) return;
-    const Vector2 centre = kx_ClampIcon::KeepOnScreen(*onScreen);
-    kx_ClampIcon::Draw(Icon, centre, size, iconColor);
     // The letter, dark on the owner's colour.
-    const float side = size * engine::Gui::Scale();
-    auto look = engine::Gui::LabelLook(size * LetterScale);
-    look.align = engine::Alignment::Center;
-    look.weight = engine::FontWeight::Black;
-    engine::Gui::Label({centre.x - side / 2.0f, centre.y - side / 2.0f, side, side}, info().Letter, LetterColor, look);
+    ObjectiveMarker{.icon = Icon, .side = size, .color = iconColor, .letter = info().Letter, .letterColor = LetterColor}
+        .Draw(Self().Position() + Offset);
 }
 
 REGISTER_COMPONENT(kx_CoverPointBase);

@@ -16,7 +16,7 @@
 #include "game/ground/utility/utility_helper.h"
 #include "game/match/kill_feed/kill_feed.h"
 #include "game/match/manager/game_manager.h"
-#include "game/match/markers/clamp_icon.h"
+#include "game/match/markers/objective_marker.h"
 #include "game/match/modes/demolition.h"
 #include "game/player/object/player_references.h"
 #include "game/player/object/player_settings.h"
@@ -37,7 +37,7 @@ constexpr float ExplosionSpread = 5.0f;
 constexpr int Explosions = 3;
 constexpr float ExplosionInterval = 0.5f;
 constexpr float RoundEndAfterDetonation = 1.0f;
-constexpr float IconSide = 30.0f;
+constexpr float IconSide = 34.0f;
 constexpr float FastestBeat = 0.1f;
 constexpr const char* PlantedText = "bombplanted";
 
@@ -458,8 +458,7 @@ void kx_DemolitionBomb::OnLateUpdate() {
 void kx_DemolitionBomb::OnGui() {
     if (!visibleForLocal || !bombIcon) return;
     if (bombStatus != BombStatus::Initial && bombStatus != BombStatus::Droped) return;
-    if (const auto onScreen = kx_ClampIcon::ToScreen(Self().Position()))
-        kx_ClampIcon::Draw(bombIcon, *onScreen, IconSide, engine::Colors::White);
+    ObjectiveMarker{.icon = bombIcon, .side = IconSide}.Draw(Self().Position());
 }
 
 REGISTER_COMPONENT(kx_DemolitionBomb);

@@ -6,7 +6,7 @@
 #include "game/ground/network/extensions.h"
 #include "game/match/kill_feed/kill_feed.h"
 #include "game/match/manager/game_manager.h"
-#include "game/match/markers/clamp_icon.h"
+#include "game/match/markers/objective_marker.h"
 #include "game/match/modes/capture_of_flag.h"
 #include "game/player/health/player_health_manager.h"
 #include "game/player/object/player_settings.h"
@@ -19,7 +19,6 @@ namespace {
 constexpr float CaptureDistance = 3.0f;
 constexpr float SquaredHomeTolerance = 1e-10f;
 constexpr float IconMargin = 13.0f;
-constexpr Vector2 IconOffset{5.0f, 7.0f};
 
 }  // namespace
 
@@ -170,11 +169,9 @@ void kx_FlagPoint::RunReturnTimer() {
 }
 
 void kx_FlagPoint::OnGui() {
-    const auto onScreen = IconTarget ? kx_ClampIcon::ToScreen(IconTarget->Position()) : std::nullopt;
-    if (!onScreen) return;
-    const Vector2 corner = *onScreen - IconOffset * engine::Gui::Scale();
-    const Vector2 size = (IconSize + IconMargin) * engine::Gui::Scale();
-    engine::Gui::DrawTexture({corner.x, corner.y, size.x, size.y}, FlagIcon, IconColor);
+    if (!IconTarget) return;
+    ObjectiveMarker{.icon = FlagIcon, .side = std::max(IconSize.x, IconSize.y) + IconMargin, .color = IconColor}.Draw(
+        IconTarget->Position());
 }
 
 REGISTER_COMPONENT(kx_FlagPoint);

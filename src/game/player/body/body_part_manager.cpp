@@ -21,6 +21,8 @@ namespace {
 constexpr float RemoteCorpseSeconds = 10.0f, WaitingCorpseSeconds = 5.0f;
 constexpr float HeadMultiplier = 10.0f;
 constexpr float FadeDelay = 1.0f;
+/// How long the HUD takes to fade to black.
+constexpr float FadeSeconds = 1.0f;
 
 bool SpawnsAfterTheRound() {
     const auto match = kx_MatchServices::Instance();
@@ -121,11 +123,12 @@ void kx_BodyPartManager::Ragdolled(const Vector3& hitPos, bool isExplosion, bool
 }
 
 Routine kx_BodyPartManager::RespawnCountdown() {
-    const float third = kx_GameData::Instance()->PlayerRespawnTime / 3.0f;
-    co_await engine::Seconds(2.0f * third);
+    // The screen turns black just as he spawns, so that he never waits in the dark.
+    const float respawn = kx_GameData::Instance()->PlayerRespawnTime, fade = std::min(FadeSeconds, respawn);
+    co_await engine::Seconds(respawn - fade);
     const auto menu = kx_MenuState::Instance();
     if (!(menu && menu->isFinish)) kx_EventHandler::OnRespawnFade(FadeDelay);
-    co_await engine::Seconds(third);
+    co_await engine::Seconds(fade);
 
     const auto game = kx_MatchServices::Instance();
     if (game && game->SpawnPlayer(kx_Extensions::GetPlayerTeam(online::Network::LocalPlayer()))) {

@@ -18,6 +18,8 @@ constexpr float WatchDistance = 2.5f;
 constexpr Vector3 WatchOffset{0.0f, -0.6f, 0.0f};
 /// Keeps the near plane out of walls.
 constexpr float CameraRadius = 0.15f;
+/// Nearer than this to the head of the one it follows, the camera would show the inside of his helmet.
+constexpr float ClearOfHead = 1.2f;
 
 }  // namespace
 
@@ -39,6 +41,8 @@ void kx_KillCam::OnStart() {
     Self().SetParent(nullptr);
     cameraType = kx_GameData::Instance()->killCameraType;
     if (!target) return;
+    // Where the player fell had a clear view of whoever shot him.
+    clearSpot_ = Self().Position();
     Self().LookAt(target->Position());
     // The orbit begins on the side from which the camera came.
     x = Self().EulerAngles().y;
@@ -57,6 +61,7 @@ void kx_KillCam::SetTarget(online::Player view, DamageCause cause, const std::st
 
 void kx_KillCam::SpectPlayer(Ref<Object> player) {
     target = player;
+    clearSpot_ = Self().Position();
     canManipulate = true;
     // Whatever the camera's type: a dead player of a round follows his team mate.
     spectating_ = true;
@@ -107,7 +112,14 @@ void kx_KillCam::OnUpdate() {
 
 void kx_KillCam::PlaceInOrbit(float radius) {
     const Quaternion rotation = engine::Euler(y, x, 0.0f);
-    Self().SetPose(FarthestFreePoint(target->Position() + OrbitPivot, rotation * engine::Axis::Back, radius), rotation);
+    const Vector3 pivot = target->Position() + OrbitPivot;
+    const Vector3 spot = FarthestFreePoint(pivot, rotation * engine::Axis::Back, radius);
+    if (engine::Distance(spot, pivot) >= std::min(radius, ClearOfHead)) {
+        clearSpot_ = spot;
+        return Self().SetPose(spot, rotation);
+    }
+    // A wall close behind him: the camera stays at the last spot with room and looks at him from there.
+    Self().SetPose(clearSpot_, engine::LookRotation(pivot - clearSpot_));
 }
 
 Vector3 kx_KillCam::FarthestFreePoint(const Vector3& from, const Vector3& direction, float length) const {

@@ -48,4 +48,6 @@ private:
     bool canManipulate = false;
     KillCameraType cameraType = KillCameraType::ObserveDeath;
     bool spectating_ = false;
+    /// The last place of the orbit that kept clear of the followed one's head.
+    Vector3 clearSpot_;
 };

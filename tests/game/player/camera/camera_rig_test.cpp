@@ -61,6 +61,19 @@ TEST_F(CameraRig, ADeathCameraThatWatchedTheBodyFollowsATeamMateWhenToldTo) {
     EXPECT_LT(engine::Distance(camera->Self().Position(), mate->Position()), camera->distanceMax + 1.5f);
 }
 
+TEST_F(CameraRig, ADeathCameraKeepsOutOfTheHeadOfAKillerWhoStandsAgainstAWall) {
+    const Ref<Object> killer = Crate(0, 0);
+    Spawn("position: [0, 1, -0.5]\ncomponents:\n  BoxCollider:\n    size: [6, 6, 0.2]");
+    const auto camera = engine::Instantiate(engine::FindTemplate("player/kill_camera"), Vector3(0, 1, 6), {})
+                            ->GetComponent<kx_KillCam>();
+    Step(2);
+    camera->SpectPlayer(killer);
+    const Vector3 head = killer->Position() + Vector3(0, 1, 0);
+    Step(30);
+    EXPECT_GT(engine::Distance(camera->Self().Position(), head), 1.2f) << "the orbit behind him is walled off";
+    EXPECT_LT(engine::Angle(camera->Self().Forward(), head - camera->Self().Position()), 1.0f) << "it looks at him";
+}
+
 TEST_F(CameraRig, AShakeMovesTheCameraAndDiesAway) {
     const Ref<Object> camera = Spawn("components: {kx_CameraShaker: {}}");
     const auto widestOffset = [&](int frames) {
