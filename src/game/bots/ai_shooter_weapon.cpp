@@ -32,7 +32,6 @@ constexpr float GrenadeChance = 24.0f / 200.0f;
 constexpr int GrenadeID = 3;
 constexpr float GrenadeDamage = 100.0f, GrenadeSpin = -5500.0f;
 constexpr float WindUpSeconds = 0.2f, SecondsAfterGrenade = 3.3f;
-constexpr float ThrowSpeed = 15.0f, FlatThrowLift = 10.5f;
 
 }  // namespace
 

@@ -49,6 +49,10 @@ public:
     const Object& FirePoint() const;
     /// Where the bot aimed its last shot, for as long as it keeps the gun there.
     std::optional<Vector3> RecentAim() const { return aim_; }
+    /// A grenade leaves the hand this fast, in metres per second; where no lob of that speed reaches, it goes
+    /// straight at the target with `FlatThrowLift` upwards.
+    static constexpr float ThrowSpeed = 15.0f, FlatThrowLift = 10.5f;
+
     /// For a lob that lands at `target`, or a flat throw where that is out of reach.
     Vector3 GetVelocity(const Vector3& target) const;
 

@@ -269,7 +269,7 @@ TEST_F(Bots, AThrowIsFlatWhereItCannotArc) {
     const Vector3 from = weapon.Self().Position();
     const Vector3 near = from + Vector3(10, 0, 0);
     const Vector3 lob = weapon.GetVelocity(near);
-    EXPECT_NEAR(engine::Length(lob), 15.0f, 0.01f);
+    EXPECT_NEAR(engine::Length(lob), kx_AIShooterWeapon::ThrowSpeed, 0.01f);
     EXPECT_GT(lob.y, 0.0f);
 
     for (const Vector3& gravity : {Vector3(0.0f), engine::Physics::Gravity()}) {
@@ -277,9 +277,9 @@ TEST_F(Bots, AThrowIsFlatWhereItCannotArc) {
         const Vector3 target = gravity == Vector3(0.0f) ? near : from + Vector3(0, 0, 500);
         const Vector3 flat = weapon.GetVelocity(target);
         const Vector3 heading = engine::Normalized(Vector3(target.x - from.x, 0, target.z - from.z));
-        EXPECT_NEAR(flat.x, heading.x * 15, 0.01f);
-        EXPECT_NEAR(flat.y, 10.5f, 0.01f);
-        EXPECT_NEAR(flat.z, heading.z * 15, 0.01f);
+        EXPECT_NEAR(flat.x, heading.x * kx_AIShooterWeapon::ThrowSpeed, 0.01f);
+        EXPECT_NEAR(flat.y, kx_AIShooterWeapon::FlatThrowLift, 0.01f);
+        EXPECT_NEAR(flat.z, heading.z * kx_AIShooterWeapon::ThrowSpeed, 0.01f);
     }
 }
 

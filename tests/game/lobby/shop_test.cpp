@@ -1,6 +1,8 @@
 #include "game/accounts/session/data_base.h"
 #include "game/ground/localization/localization.h"
 #include "game/lobby/shop/shop_manager.h"
+#include "game/match/operators/operator_stats.h"
+#include "game/player/health/player_health_manager.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -80,10 +82,15 @@ TEST_F(ShopScreen, APricedGoodShowsItsPriceAndBuyButtonACamouflageHidesOnlyThePa
     const auto good = [&](std::string_view name) {
         return *std::ranges::find(shop->Items, name, &kx_ShopItemData::Name);
     };
-    shop->Preview(good("Frost"), false);
+    const kx_ShopItemData frost = good("Frost");
+    shop->Preview(frost, false);
     EXPECT_EQ(shop->PreviewPriceText->text, "PRICE $500");
     EXPECT_TRUE(shop->BuyPreviewButton->ActiveSelf());
-    EXPECT_NEAR(shop->PreviewBars[0]->fill, 100.0f / 125.0f, 1e-4);
+    ASSERT_TRUE(frost.PlayerSkinInfo);
+    const auto health =
+        frost.PlayerSkinInfo->Prefab->GetComponentInChildren<kx_PlayerHealthManager>(engine::Inactive::Include);
+    EXPECT_NEAR(shop->PreviewBars[0]->fill, health->health / KRTA::PlayerSelector::OperatorStats::FullHealth, 1e-4)
+        << "his template's health on the fullest bar";
 
     shop->Preview(good("Tiger"), false);
     EXPECT_FALSE(shop->InfoPanel->ActiveSelf());

@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/inspect.h"
+#include "game/player/customizer/attachment_gun_modifier.h"
 #include "game/player/customizer/customizer_manager.h"
 #include "game/player/customizer/show_room.h"
 #include "game/player/weapons/scopes/sniper_scope.h"
@@ -316,20 +317,37 @@ TEST_F(CustomizerScene, AShowcaseShowsOneChildAndStepsRoundWithTheArrowKeys) {
     }
 }
 
-class CustomizedWeapon : public WeaponTest {};
+class CustomizedWeapon : public WeaponTest {
+protected:
+    /// The weapon as its template makes it, before any part is fitted.
+    static const kx_Gun& Stock(std::string_view weapon) {
+        const auto gun = engine::FindTemplate("weapons/first_person/" + engine::ToLower(weapon));
+        EXPECT_TRUE(gun) << weapon;
+        return *gun->GetComponent<kx_Gun>();
+    }
+    /// What a part changes of the weapon; none for a part that changes nothing.
+    static Ref<kx_AttachmentGunModifier> Change(const CustomizerModelInfo& part) {
+        return part.Model->GetComponent<kx_AttachmentGunModifier>();
+    }
+    static Ref<kx_CustomizerWeapon> Parts() {
+        return Gun().Self().GetComponentInChildren<kx_CustomizerWeapon>(engine::Inactive::Include);
+    }
+};
 
 TEST_F(CustomizedWeapon, TheFirstPersonRifleWearsTheSavedLineAndItsMagazineGrowsOnce) {
     Preferences::SetString("cmz.att.Rifle", "1,1,0,1,2");
     PlayWith(Rifle);
     Take(Rifle);
-    const auto weapon = Gun().Self().GetComponentInChildren<kx_CustomizerWeapon>(engine::Inactive::Include);
+    const auto weapon = Parts();
     ASSERT_TRUE(weapon);
     EXPECT_EQ(weapon->AttachmentsIds, (AttachmentLine{1, 1, 0, 1, 2}));
     EXPECT_TRUE(weapon->Attachments.Suppressers[1].Model->ActiveSelf());
     EXPECT_FALSE(weapon->Attachments.Suppressers[0].Model->ActiveSelf());
     EXPECT_EQ(weapon->CamoRender.Render->SharedMaterial(), engine::LoadAsset<engine::Material>("weapons/camos/arctic"));
-    EXPECT_EQ(Gun().bulletsPerClip, 40);
-    EXPECT_EQ(Gun().bulletsLeft, 40) << "drawn with the extended magazine full";
+    const int extended = Stock("Rifle").bulletsPerClip + Change(weapon->Attachments.Magazines[1])->ExtraBullets;
+    EXPECT_GT(extended, Stock("Rifle").bulletsPerClip) << "the extended magazine holds more";
+    EXPECT_EQ(Gun().bulletsPerClip, extended);
+    EXPECT_EQ(Gun().bulletsLeft, extended) << "drawn with the extended magazine full";
 
     for (int round = 0; round < 3; ++round) {
         Take(Pistol);
@@ -337,7 +355,7 @@ TEST_F(CustomizedWeapon, TheFirstPersonRifleWearsTheSavedLineAndItsMagazineGrows
     }
     weapon->ApplyAttachments(std::string("0,0,0,0,0"));
     weapon->ApplyAttachments(std::string("0,0,0,1,0"));
-    EXPECT_EQ(Gun().bulletsPerClip, 40) << "the extended magazine counts once for the weapon";
+    EXPECT_EQ(Gun().bulletsPerClip, extended) << "the extended magazine counts once for the weapon";
 }
 
 TEST_F(CustomizedWeapon, TheCompensatorNarrowsTheSpreadAlsoAfterAiming) {
@@ -345,7 +363,9 @@ TEST_F(CustomizedWeapon, TheCompensatorNarrowsTheSpreadAlsoAfterAiming) {
     PlayWith(Rifle);
     Take(Rifle);
     const Vector2 hip = Gun().spreadMinMax;
-    EXPECT_NEAR(hip.y, 3.4f, 1e-4f) << "the rifle's 3.6, less 0.2";
+    const float narrowing = Change(Parts()->Attachments.Suppressers[2])->extraSpread;
+    EXPECT_LT(narrowing, 0.0f);
+    EXPECT_NEAR(hip.y, Stock("Rifle").spreadMinMax.y + narrowing, 1e-4f) << "the rifle's own, narrowed once";
     HoldFor(KeyCode::Mouse1, 1.0);
     Wait(0.5);
     EXPECT_NEAR(Gun().spreadMinMax.x, hip.x, 1e-4f);
@@ -359,18 +379,17 @@ TEST_F(CustomizedWeapon, AFittedSightTakesThePlaceOfTheSnipersOwnScopeAndOnlyASc
         const char* line;
         const char* shown;
         bool picture;
-        float zoom;
     } cases[] = {
-        {Sniper, "Sniper", "0,0,0,0,0", "Iron", true, 16},  {Sniper, "Sniper", "0,1,0,0,0", "Reflex", false, 40},
-        {Sniper, "Sniper", "0,2,0,0,0", "Scope", true, 26}, {Rifle, "Rifle", "0,1,0,0,0", "Reflex", false, 42},
-        {Rifle, "Rifle", "0,2,0,0,0", "Scope", true, 32},
+        {Sniper, "Sniper", "0,0,0,0,0", "Iron", true},  {Sniper, "Sniper", "0,1,0,0,0", "Reflex", false},
+        {Sniper, "Sniper", "0,2,0,0,0", "Scope", true}, {Rifle, "Rifle", "0,1,0,0,0", "Reflex", false},
+        {Rifle, "Rifle", "0,2,0,0,0", "Scope", true},
     };
-    for (const auto& [gun, weapon, line, shown, picture, zoom] : cases) {
+    for (const auto& [gun, weapon, line, shown, picture] : cases) {
         SCOPED_TRACE(std::string(weapon) + " " + line);
         Preferences::SetString(engine::Format("cmz.att.{0}", weapon), line);
         PlayWith(gun);
         Take(gun);
-        const auto customizer = Gun().Self().GetComponentInChildren<kx_CustomizerWeapon>(engine::Inactive::Include);
+        const auto customizer = Parts();
         ASSERT_TRUE(customizer);
         const auto& sights = customizer->Attachments.Sights;
         for (const CustomizerModelInfo& sight : sights) {
@@ -382,7 +401,12 @@ TEST_F(CustomizedWeapon, AFittedSightTakesThePlaceOfTheSnipersOwnScopeAndOnlyASc
             EXPECT_EQ(own->ActiveInHierarchy(), std::string_view(shown) == "Iron");
         }
         EXPECT_EQ(Gun().GetComponent<kx_SniperScope>()->Enabled(), picture);
-        EXPECT_EQ(Gun().aimZoom, zoom);
+        float zoom = Stock(weapon).aimZoom;
+        for (const CustomizerModelInfo& sight : sights) {
+            const auto change = Change(sight);
+            if (change && sight.Model->Name() == shown) zoom += static_cast<float>(change->extraZoom);
+        }
+        EXPECT_EQ(Gun().aimZoom, zoom) << "the weapon's own view, changed once by the sight fitted";
         Restart();
     }
 }

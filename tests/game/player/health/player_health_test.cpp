@@ -50,13 +50,17 @@ TEST_F(PlayerHealth, AKnockedPlayerBleedsUnlessHeIsBeingRevivedAndOnlyHeIsRevive
     Health().RevivePlayer();
     EXPECT_EQ(Health().health, 100.0f);
 
+    const float full = Health().health, bleeding = Health().BleedingDelay;
     Call("KnockDown", "Somebody");
     EXPECT_EQ(Controller().State, PlayerState::Knocked);
-    Wait(3.2);
-    EXPECT_EQ(Health().health, 95.0f);
+    Wait(bleeding * 0.9);
+    EXPECT_EQ(Health().health, full) << "no drop before the first beat";
+    Wait(bleeding * 0.2);
+    const float bled = full - static_cast<float>(Health().BleedingDamage);
+    EXPECT_EQ(Health().health, bled) << "one drop on the first beat";
     Health().OnReviveInteract(true);
-    Wait(3.0);
-    EXPECT_EQ(Health().health, 95.0f);
+    Wait(bleeding);
+    EXPECT_EQ(Health().health, bled);
     Health().OnReviveInteract(false);
     EXPECT_TRUE(Health().IsKnocked);
 

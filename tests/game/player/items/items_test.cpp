@@ -169,20 +169,23 @@ TEST_F(WorldItems, ADeathZoneForgetsAPlayerWhoDiesInIt) {
 TEST_F(WorldItems, AMapsFireStopsHurtingWhenItGoesOutAndAOneTimeAreaHitsOnce) {
     PlayWith(Rifle);
     Health().RegenerationSpeed = 0;
+    const float full = Health().health;
     const Ref<Object> fire = Put("fire_hazard");
+    const auto area = fire->GetComponent<kx_DamageArea>();
+    const auto burns = [&](int hits) { return full - static_cast<float>(hits * area->Damage); };
     Wait(1.5);
     fire->SetActive(false);
     Wait(2.0);
-    EXPECT_EQ(Health().health, 70.0f);
+    EXPECT_EQ(Health().health, burns(2)) << "on stepping in and a second later, and not once it is out";
 
     const auto bot = Box({1.2f, 1, 0}, "AI", "1");
     bot->Self().AddComponent<engine::Rigidbody>().SetKinematic(true);
-    fire->GetComponent<kx_DamageArea>()->m_Type = kx_DamageArea::AreaType::OneTime;
-    fire->GetComponent<kx_DamageArea>()->SetInfo("Alpha", false);
+    area->m_Type = kx_DamageArea::AreaType::OneTime;
+    area->SetInfo("Alpha", false);
     fire->SetActive(true);
     Wait(2.5);
-    EXPECT_EQ(Health().health, 55.0f);
-    EXPECT_EQ(bot->hits, std::vector{15});
+    EXPECT_EQ(Health().health, burns(3));
+    EXPECT_EQ(bot->hits, std::vector{area->Damage});
     EXPECT_EQ(bot->burnedBy, "");
 }
 
