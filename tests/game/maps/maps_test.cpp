@@ -3,10 +3,13 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/bots/ai_manager.h"
 #include "game/bots/cover_points.h"
 #include "game/ground/network/realtime_network.h"
 #include "game/ground/settings/game_data.h"
+#include "game/match/components/visual_effects.h"
 #include "game/match/spawning/spawn_point.h"
 #include "game/player/items/gun_pick_up.h"
 #include "game/player/items/kits.h"
@@ -120,6 +123,32 @@ TEST_P(Maps, IsFencedAllRoundFarAboveTheHighestJump) {
                 ASSERT_TRUE(Physics::Raycast(from, engine::Euler(0, yaw, 0) * engine::Axis::Forward, 100))
                     << "from " << Text(from) << " at " << yaw << " degrees";
             }
+        }
+    }
+}
+
+TEST_P(Maps, ItsWaterFlowsOnItsOwnAndItsLampsPulse) {
+    const auto water = engine::FindAll<kx_MaterialOffset>();
+    ASSERT_FALSE(water.empty());
+    const auto shared = engine::LoadAsset<engine::Material>("common/water");
+    const Vector2 sharedOffset = shared->offset;
+    std::vector<Vector2> offsets;
+    std::vector<Color> glows;
+    Step();
+    for (const auto& surface : water)
+        offsets.push_back(surface->GetComponent<engine::MeshRenderer>()->SharedMaterial()->offset);
+    const auto lamps = engine::FindAll<Emission_Controller>();
+    for (const auto& lamp : lamps) glows.push_back(lamp->_renderer->emission);
+    Wait(0.5);
+    for (size_t at = 0; at < water.size(); ++at) {
+        const auto renderer = water[at]->GetComponent<engine::MeshRenderer>();
+        EXPECT_NE(renderer->SharedMaterial(), shared) << water[at]->Self().Name() << " moves alone";
+        EXPECT_NE(renderer->SharedMaterial()->offset, offsets[at]) << water[at]->Self().Name();
+    }
+    EXPECT_EQ(shared->offset, sharedOffset) << "the shared water stays where it was";
+    for (size_t at = 0; at < lamps.size(); ++at) {
+        if (lamps[at]->pulse) {
+            EXPECT_NE(lamps[at]->_renderer->emission, glows[at]) << lamps[at]->Self().Name();
         }
     }
 }
