@@ -1,6 +1,8 @@
 #include <limits>
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
+#include "game/ground/audio/audio_fader.h"
 #include "game/ground/events/event_handler.h"
 #include "game/ground/settings/game_data.h"
 #include "game/match/hud/ui_references.h"
@@ -173,6 +175,11 @@ TEST_F(WorldItems, AMapsFireStopsHurtingWhenItGoesOutAndAOneTimeAreaHitsOnce) {
     const Ref<Object> fire = Put("fire_hazard");
     const auto area = fire->GetComponent<kx_DamageArea>();
     const auto burns = [&](int hits) { return full - static_cast<float>(hits * area->Damage); };
+    const auto roar = fire->GetComponent<engine::AudioSource>();
+    const float loudest = fire->GetComponent<kx_AudioFader>()->TargetVolume;
+    Step(3);
+    EXPECT_TRUE(roar->IsPlaying());
+    EXPECT_LT(roar->volume, loudest) << "the roar swells as the fire catches";
     Wait(1.5);
     fire->SetActive(false);
     Wait(2.0);
@@ -185,6 +192,7 @@ TEST_F(WorldItems, AMapsFireStopsHurtingWhenItGoesOutAndAOneTimeAreaHitsOnce) {
     fire->SetActive(true);
     Wait(2.5);
     EXPECT_EQ(Health().health, burns(3));
+    EXPECT_EQ(roar->volume, loudest) << "at full strength once it burns again";
     EXPECT_EQ(bot->hits, std::vector{area->Damage});
     EXPECT_EQ(bot->burnedBy, "");
 }
