@@ -214,7 +214,11 @@ HttpServer::Implementation::Implementation(const wire::Address& address, const s
 }
 
 HttpServer::Implementation::~Implementation() {
-    stopping_ = true;
+    {
+        // Under the lock, or a worker between its look at the queue and its wait would sleep through the call.
+        const std::lock_guard lock(jobsMutex_);
+        stopping_ = true;
+    }
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto ignored = write(wake_, &one, sizeof one);
     jobsReady_.notify_all();
