@@ -1,10 +1,6 @@
 // korvane-bench traffic: what a player's connection carries in a match of one other player and bots, through a real
 // korvane-server on loopback, and how smoothly the others move on his screen.
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +13,7 @@
 
 #include "bench/bench.h"
 #include "bench/bot_match.h"
+#include "bench/server_process.h"
 #include "game/bots/ai_shooter_agent.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/realtime_network.h"
@@ -37,75 +34,6 @@ constexpr double PatienceSeconds = 30, SettleSeconds = 5, MeasuredSeconds = 30, 
 constexpr double HostSpareSeconds = 10;
 /// A larger step of a drawn position is a respawn, not movement.
 constexpr float TeleportMeters = 3;
-
-/// A free port on loopback for that kind of socket, as the system hands it out.
-int FreePort(int type) {
-    const int socket = ::socket(AF_INET, type, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    const bool bound = bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                       getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    close(socket);
-    return bound ? ntohs(address.sin_port) : 0;
-}
-
-bool Accepts(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET,
-                        .sin_port = htons(static_cast<std::uint16_t>(port)),
-                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    const bool accepted = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(socket);
-    return accepted;
-}
-
-/// The real server program, on ports of its own.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::filesystem::path& data) {
-        const int httpPort = FreePort(SOCK_STREAM), udpPort = FreePort(SOCK_DGRAM);
-        url_ = fmt::format("http://127.0.0.1:{}", httpPort);
-        const std::string program = (engine::ProgramFolder() / "korvane-server").string();
-        const std::vector<std::string> arguments = {program,
-                                                    "--data",
-                                                    data.string(),
-                                                    "--http-port",
-                                                    std::to_string(httpPort),
-                                                    "--udp-port",
-                                                    std::to_string(udpPort)};
-        pid_ = fork();
-        if (pid_ == 0) {
-            // Its log of connections would bury the figures.
-            const int nowhere = open("/dev/null", O_WRONLY);
-            dup2(nowhere, STDOUT_FILENO);
-            dup2(nowhere, STDERR_FILENO);
-            std::vector<char*> argv;
-            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        for (const auto start = Clock::now(); Seconds(Clock::now() - start).count() < PatienceSeconds;) {
-            if (Accepts(httpPort)) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        url_.clear();
-    }
-    ~ServerProcess() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-
-    /// Empty when it did not come up.
-    const std::string& Url() const { return url_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string url_;
-};
 
 /// A game without a window, on the machine's clock, as a real client with nobody at the controls.
 class Game {
@@ -237,7 +165,7 @@ Figures Guest(const std::string& server, const std::filesystem::path& data) {
 /// A host with bots and a guest, each a game of its own; the guest measures.
 int Traffic() {
     const bench::ScratchFolder folder;
-    const ServerProcess server(folder.Path() / "server");
+    const bench::ServerProcess server(folder.Path() / "server");
     if (server.Url().empty()) {
         fmt::print(stderr, "korvane-server did not start\n");
         return 1;

@@ -10,7 +10,9 @@ namespace support {
 /// A client that says exactly what it is told to and keeps every reply: a neighbour, an attacker, or load.
 class RawClient : private wire::UdpHost::Handler {
 public:
-    explicit RawClient(int port) : host_(wire::UdpHost::Connect(wire::Address::Loopback(port))) {}
+    /// `from` may name a loopback address of its own, such as 127.0.0.2, so that one computer plays several addresses.
+    explicit RawClient(int port, const wire::Address& from = {})
+        : host_(wire::UdpHost::Connect(wire::Address::Loopback(port), from)) {}
 
     void Poll(double now) {
         host_.Receive(now, *this);

@@ -308,8 +308,9 @@ UdpHost UdpHost::Listen(const Address& address, bool limitPerAddress) {
     return UdpHost(std::move(self));
 }
 
-UdpHost UdpHost::Connect(const Address& server) {
-    auto self = std::make_unique<Implementation>(nullptr, 1);
+UdpHost UdpHost::Connect(const Address& server, const Address& from) {
+    const ENetAddress local = ToNative(from);
+    auto self = std::make_unique<Implementation>(from.host != 0 ? &local : nullptr, 1);
     // Nobody may connect to a client.
     self->host->duplicatePeers = 0;
     const ENetAddress native = ToNative(server);

@@ -43,8 +43,9 @@ public:
     /// completed soon are dropped, and no address may hold more than a few dozen connections unless `limitPerAddress`
     /// is false: for tests and measurements that play many clients on one computer.
     static UdpHost Listen(const Address& address, bool limitPerAddress = true);
-    /// A host with one peer, `kServer`. Throws std::runtime_error when no socket can be had.
-    static UdpHost Connect(const Address& server);
+    /// A host with one peer, `kServer`, on a socket bound to `from` when its host is set (a loopback address of its
+    /// own, for tests that play clients of several addresses). Throws std::runtime_error when no socket can be had.
+    static UdpHost Connect(const Address& server, const Address& from = {});
     static constexpr PeerId kServer = 1;
 
     UdpHost(UdpHost&&) noexcept;
