@@ -56,7 +56,9 @@ TEST_F(Identity, TheRoomsKnowAPlayerByHisAccountAndNobodyElseByIt) {
     const std::string proof = SignIn("ann");
     RawClient& impostor = rig.Dial();
     EXPECT_THAT(Greet(impostor, "annNick", ""), testing::StartsWith("guest/"));
-    EXPECT_THAT(Greet(rig.Dial(), "annNick", proof.substr(0, proof.size() - 1) + "0"), testing::StartsWith("guest/"));
+    std::string forged = proof;
+    forged.back() = forged.back() == '0' ? '1' : '0';
+    EXPECT_THAT(Greet(rig.Dial(), "annNick", forged), testing::StartsWith("guest/"));
     EXPECT_THAT(Greet(rig.Dial(), "", "1:"), testing::StartsWith("guest/"));
     EXPECT_THAT(Greet(rig.Dial(), "", "junk"), testing::StartsWith("guest/"));
     EXPECT_EQ(Enter(impostor, "room"), std::nullopt);
