@@ -79,7 +79,7 @@ std::optional<DisconnectCause> Gateway::Greet(wire::PeerId peer, Session& sessio
     hello.gameVersion = wire::ValidUtf8(hello.gameVersion);
     hello.userId = wire::ValidUtf8(hello.userId);
     if (!forChat) {
-        if (const auto refusal = Identify(peer, hello)) return refusal;
+        if (const auto refusal = Identify(peer, session, hello)) return refusal;
     } else if (hello.userId.empty()) {
         hello.userId = fmt::format("anonymous-{}", peer);
     }
@@ -97,10 +97,16 @@ std::optional<DisconnectCause> Gateway::Greet(wire::PeerId peer, Session& sessio
     return std::nullopt;
 }
 
-std::optional<DisconnectCause> Gateway::Identify(wire::PeerId peer, wire::Hello& hello) const {
-    const auto account = hello.session.empty() || !accountsOf_ ? std::nullopt : accountsOf_(hello.session);
+std::optional<DisconnectCause> Gateway::Identify(wire::PeerId peer, const Session& session, wire::Hello& hello) const {
+    const std::string from = session.address.Host();
+    const auto account = hello.session.empty() || !accountsOf_ ? std::nullopt : accountsOf_(hello.session, from);
     if (account && account->banned) {
         base::ServerLog::Info("The banned account {} was refused the rooms", account->id);
+        return DisconnectCause::InvalidUserId;
+    }
+    // Else a banned player would come back at once as a guest.
+    if (!account && isBanned_ && isBanned_(from)) {
+        base::ServerLog::Info("A guest at {} was refused the rooms: a ban names the address", from);
         return DisconnectCause::InvalidUserId;
     }
     // No account's nick holds a '/', so a guest can never pass for one.

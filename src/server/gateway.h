@@ -19,6 +19,8 @@ public:
 
     /// Without one, everybody in the rooms is a guest.
     void SetSessionLookup(SessionLookup sessions) { accountsOf_ = std::move(sessions); }
+    /// Without one, no address is refused the rooms.
+    void SetBanLookup(BanLookup bans) { isBanned_ = std::move(bans); }
     void Poll(double now);
     std::size_t SessionCount() const { return sessions_.size(); }
 
@@ -30,12 +32,13 @@ private:
     /// Why the client is refused, if it is.
     std::optional<wire::DisconnectCause> Greet(wire::PeerId peer, Session& session, wire::Hello hello);
     /// Gives a rooms client the user id that the server knows him by: his account's, or a guest's of its own making.
-    std::optional<wire::DisconnectCause> Identify(wire::PeerId peer, wire::Hello& hello) const;
+    std::optional<wire::DisconnectCause> Identify(wire::PeerId peer, const Session& session, wire::Hello& hello) const;
     void EndExpelledSessions();
 
     wire::UdpHost& host_;
     std::set<std::string> regions_;
     SessionLookup accountsOf_;
+    BanLookup isBanned_;
     double now_ = 0;
     std::unordered_map<wire::PeerId, Session> sessions_;
     RoomService rooms_;

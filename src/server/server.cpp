@@ -111,7 +111,13 @@ Server::Server(ServerOptions given) : parts_(std::make_unique<Parts>(std::move(g
         parts_->gateway.SetSessionLookup(options.sessions);
     } else if (parts_->accounts) {
         parts_->gateway.SetSessionLookup(
-            [&accounts = *parts_->accounts](std::string_view proof) { return accounts.AccountOfSession(proof); });
+            [&accounts = *parts_->accounts](std::string_view proof, const std::string& address) {
+                return accounts.AccountOfSession(proof, address);
+            });
+    }
+    if (parts_->accounts) {
+        parts_->gateway.SetBanLookup(
+            [&accounts = *parts_->accounts](const std::string& address) { return accounts.IsBannedAddress(address); });
     }
     parts_->http.Get(std::string(wire::kServerInfoPath), [json = info.ToJson()](const HttpRequest&) {
         return HttpReply{.body = json, .contentType = "application/json"};

@@ -140,14 +140,20 @@ TEST_F(HttpGuard, AnIdleKeptAliveConnectionClosesSoon) {
 
 TEST_F(HttpGuard, RequestsOutsideTheRulesAreAnsweredAtOnce) {
     const std::string login = "POST /accounts/kx_Login.php HTTP/1.1\r\n";
-    std::string manyHeaders = login, hugeHeader = login + "X-Large: " + std::string(20'000, 'x') + "\r\n";
+    std::string manyHeaders = login, manyShortHeaders = login,
+                hugeHeader = login + "X-Large: " + std::string(20'000, 'x') + "\r\n";
     for (int line = 0; line < 20'000; ++line) manyHeaders += "X-Line: 1\r\n";
+    for (int line = 0; line < 100; ++line) manyShortHeaders += "A: 1\r\n";
+    std::string tinyChunks = login + "Transfer-Encoding: chunked\r\n\r\n";
+    for (int chunk = 0; chunk < 100; ++chunk) tinyChunks += "1;" + std::string(1000, 'e') + "\r\nx\r\n";
     const std::pair<std::string, int> cases[] = {
         {manyHeaders + "\r\n", 431},
+        {manyShortHeaders + "\r\n", 431},
         {hugeHeader + "\r\n", 431},
         {login + "Content-Length: 5\r\nContent-Length: 5\r\n\r\nname=", 400},
         {login + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
         {login + "Transfer-Encoding: gzip\r\n\r\n", 501},
+        {tinyChunks, 413},
         {login + "Content-Length: 99999999\r\n\r\nname=", 413},
         {login + "Content-Length: -1\r\n\r\n", 400},
         {login + " Folded: header\r\n\r\n", 400},

@@ -12,7 +12,7 @@ using namespace wire;
 class Identity : public testing::Test {
 protected:
     /// Signs up and in, and gives the proof that the game would send.
-    std::string SignIn(const std::string& name) {
+    std::string SignIn(const std::string& name, const std::string& address = "127.0.0.1") {
         server::AccountService& accounts = rig.server->Accounts();
         accounts.Answer("kx_Register.php", {{{"name", name},
                                              {"nick", name + "Nick"},
@@ -25,8 +25,8 @@ protected:
                                              {"multiemail", "0"},
                                              {"emailVerification", "1"},
                                              {"uIP", "10.0.0.1"}},
-                                            "10.0.0.1"});
-        const auto reply = accounts.Answer("kx_Login.php", {{{"name", name}, {"password", "hunter22"}}, "10.0.0.1"});
+                                            address});
+        const auto reply = accounts.Answer("kx_Login.php", {{{"name", name}, {"password", "hunter22"}}, address});
         const auto fields = engine::Split(reply.value(), '|');
         EXPECT_EQ(fields[0], "success");
         return RoomsProof(std::stoll(fields[8]), fields[15]);
@@ -86,6 +86,17 @@ TEST_F(Identity, AnEndedSessionIsAGuestAndABannedAccountIsRefused) {
     const std::string fresh = SignIn("bob");
     rig.server->Accounts().Store().SetRole("bob", server::Banned);
     EXPECT_EQ(Greet(rig.Dial(), "", fresh), "InvalidUserId");
+}
+
+TEST_F(Identity, AProofFromAnotherAddressProvesNothingAndABannedAddressHasNoGuests) {
+    EXPECT_THAT(Greet(rig.Dial(), "", SignIn("carl", "10.0.0.1")), testing::StartsWith("guest/"))
+        << "a proof seen on its way, from elsewhere than the sign-in";
+    EXPECT_EQ(Greet(rig.Dial(), "", SignIn("carl")), "carlNick");
+
+    EXPECT_THAT(Greet(rig.Dial(), "", ""), testing::StartsWith("guest/"));
+    rig.server->Accounts().Store().Change("UPDATE accounts SET role = ?, ban_address = '127.0.0.1' WHERE name = 'carl'",
+                                          {static_cast<long long>(server::Banned)});
+    EXPECT_EQ(Greet(rig.Dial(), "", ""), "InvalidUserId") << "a banned player cannot come back as a guest";
 }
 
 TEST_F(Identity, NamesThatAreNotUtf8ArriveRepaired) {

@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view kSignedIn = "signed-in:", kBanned = "banned:";
     static server::ServerOptions WithSessions(server::ServerOptions options) {
         if (options.sessions || !options.dataFolder.empty()) return options;
-        options.sessions = [](std::string_view proof) -> std::optional<server::SessionAccount> {
+        options.sessions = [](std::string_view proof, const std::string&) -> std::optional<server::SessionAccount> {
             for (const std::string_view kind : {kSignedIn, kBanned}) {
                 if (proof.starts_with(kind)) {
                     return server::SessionAccount{.nick = std::string(proof.substr(kind.size())),

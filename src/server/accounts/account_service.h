@@ -30,8 +30,10 @@ public:
     std::string PublicKey() const { return key_.ToPublicXml(); }
     AccountStore& Store() { return store_; }
     AccountLimits& Limits() { return limits_; }
-    /// For the rooms: who signed in with this session. Any thread may call it.
-    std::optional<SessionAccount> AccountOfSession(std::string_view proof);
+    /// For the rooms: who signed in with this session, from that address (see SessionLookup). Any thread may call it.
+    std::optional<SessionAccount> AccountOfSession(std::string_view proof, const std::string& address);
+    /// For the rooms: whether a ban names the address. Any thread may call it.
+    bool IsBannedAddress(const std::string& address);
 
 private:
     using Row = base::Database::Row;

@@ -65,10 +65,7 @@ std::string AccountService::SignUp(const AccountRequest& request) {
     const bool mustVerify = request.Count("emailVerification") == 0, hasEmail = email != "none";
     Require(hasEmail ? IsEmailAddress(email) : !mustVerify, AccountError::InvalidEmail);
     // A ban follows its address: nobody makes a new account there.
-    Require(
-        store_.Query("SELECT id FROM accounts WHERE role = ? AND ban_address = ? LIMIT 1", {Banned, request.address})
-            .empty(),
-        AccountError::NotAllowed);
+    Require(!IsBannedAddress(request.address), AccountError::NotAllowed);
     const std::string token = wire::RandomText(kTokenLength, kCodeAlphabet);
     // A new account starts from the server's own values, whatever the form says.
     const std::vector<base::Database::Value> values = {name,

@@ -41,12 +41,15 @@ std::string AccountService::Ban(const AccountRequest& request) {
         Require(request.Count("status") <= Moderator);
         newRole = static_cast<Role>(request.Count("status"));
     }
+    // A ban takes a staff role away as surely as a change of role does.
+    if (kind == Impose) newRole = Banned;
     RequireRank(actor, *target, newRole);
     switch (kind) {
         case Impose:
-            store_.Change("UPDATE accounts SET role = ?, ban_reason = ?, ban_address = ?, banned_by = ? WHERE name = ?",
-                          {Banned, request.Prose("reason", kMaxLineBytes), request.Word("myIP", kMaxAddressBytes),
-                           request.Prose("mBy", kMaxLineBytes), name});
+            store_.Change(
+                "UPDATE accounts SET role = ?, ban_reason = ?, ban_address = ?, banned_by = ? WHERE name = ?",
+                {Banned, request.Prose("reason", kMaxLineBytes),
+                 CanonicalAddress(request.Word("myIP", kMaxAddressBytes)), request.Prose("mBy", kMaxLineBytes), name});
             return "success";
         case Lift:
             store_.LiftBan(name);

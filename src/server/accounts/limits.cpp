@@ -129,8 +129,9 @@ bool AccountLimits::MayMail(const std::string& address, const std::string& recip
     return false;
 }
 
+// Counted for the session at each address, so that whoever learnt a session's id cannot use up its owner's exchanges.
 void AccountLimits::BeforeKeyExchange(const std::string& session, const std::string& address) {
-    if (exchanges_.Take(session, clock())) return;
+    if (exchanges_.Take(session + "@" + address, clock())) return;
     log_.Warning(address, "key exchanges", "Refused a key exchange from {}: session {} exchanged too many lately",
                  address, session);
     throw Refusal{AccountError::TooManyAttempts};

@@ -80,7 +80,7 @@ public:
     void BeforeSignUp(const std::string& address);
     /// False when the address or the recipient had too many mails lately.
     bool MayMail(const std::string& address, const std::string& recipient);
-    /// Refuses with TooManyAttempts when the envelope's session exchanged too many keys lately.
+    /// Refuses with TooManyAttempts when the envelope's session exchanged too many keys lately from the address.
     void BeforeKeyExchange(const std::string& session, const std::string& address);
 
     std::function<double()> clock;

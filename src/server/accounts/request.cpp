@@ -1,5 +1,7 @@
 #include "server/accounts/request.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <charconv>
 #include <regex>
@@ -60,6 +62,16 @@ bool IsEmailAddress(const std::string& text) {
     static const std::regex pattern(
         R"([-!#$%&'*+/0-9=?A-Z^_a-z{}~.]+@[a-zA-Z0-9][-a-zA-Z0-9]*(\.[a-zA-Z0-9][-a-zA-Z0-9]*)+)");
     return text.size() <= kMaxEmailBytes && std::regex_match(text, pattern);
+}
+
+std::string CanonicalAddress(const std::string& text) {
+    in_addr v4{};
+    in6_addr v6{};
+    char written[INET6_ADDRSTRLEN] = {};
+    if (inet_pton(AF_INET, text.c_str(), &v4) == 1) return inet_ntop(AF_INET, &v4, written, sizeof written);
+    if (inet_pton(AF_INET6, text.c_str(), &v6) != 1) return text;
+    if (IN6_IS_ADDR_V4MAPPED(&v6)) return inet_ntop(AF_INET, &v6.s6_addr[12], written, sizeof written);
+    return inet_ntop(AF_INET6, &v6, written, sizeof written);
 }
 
 }  // namespace server

@@ -39,5 +39,8 @@ struct AccountRequest {
 };
 
 bool IsEmailAddress(const std::string& text);
+/// An IP address as the server writes the addresses that it sees, so that two spellings of one address compare
+/// equal: an IPv4 address mapped into IPv6 becomes plain IPv4. Text that is no address stays as it is.
+std::string CanonicalAddress(const std::string& text);
 
 }  // namespace server

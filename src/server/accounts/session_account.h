@@ -16,8 +16,12 @@ struct SessionAccount {
     bool banned = false;
 };
 
-/// Takes the proof of a game's hello (see wire::RoomsProof). Nothing for a proof that is malformed, forged, or from a
-/// session that has ended since. It may be called from the rooms' thread while the web services run on theirs.
-using SessionLookup = std::function<std::optional<SessionAccount>(std::string_view proof)>;
+/// Takes the proof of a game's hello (see wire::RoomsProof) and the address that it came from. Nothing for a proof
+/// that is malformed, forged, from a session that has ended since, or from another address than the one that the
+/// session signed in from: the rooms' messages travel in the clear, and a proof seen on the way proves nothing. It
+/// may be called from the rooms' thread while the web services run on theirs.
+using SessionLookup = std::function<std::optional<SessionAccount>(std::string_view proof, const std::string& address)>;
+/// Whether a ban names the address. The same threads may call it.
+using BanLookup = std::function<bool(const std::string& address)>;
 
 }  // namespace server

@@ -71,6 +71,8 @@ Reading<Body> ReadChunks(std::string_view bytes, std::size_t maxBytes) {
         const auto size = ParseNumber(Trim(line->substr(0, line->find(';'))), 16);
         if (!size) return {.refusal = kBadRequest};
         if (*size > maxBytes - body.content.size()) return {.refusal = kTooLarge};
+        // Tiny chunks with long extensions would hold a thousand times the body, and be read again at every turn.
+        if (next - body.content.size() > maxBytes + kMaxChunkLineBytes) return {.refusal = kTooLarge};
         offset = next;
         if (*size == 0) break;
         if (bytes.size() < offset + *size + 2) return {};

@@ -59,7 +59,7 @@ struct Body {
 };
 
 /// Reads a body of that framing from the front of `bytes`. One that is, or says it will be, larger than `maxBytes`
-/// is refused at once.
+/// is refused at once, and so are chunks whose framing takes more than that beside them.
 Reading<Body> ReadBody(std::string_view bytes, const BodyFraming& framing, std::size_t maxBytes);
 
 /// %XX escapes become bytes; a broken escape stays as it is. '+' stays too.

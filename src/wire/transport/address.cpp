@@ -28,8 +28,12 @@ bool Address::IsLoopback() const {
 }
 
 std::string Address::ToString() const {
+    return fmt::format("{}:{}", Host(), port);
+}
+
+std::string Address::Host() const {
     char text[INET_ADDRSTRLEN];
-    return fmt::format("{}:{}", inet_ntop(AF_INET, &host, text, sizeof text), port);
+    return inet_ntop(AF_INET, &host, text, sizeof text);
 }
 
 }  // namespace wire

@@ -18,6 +18,8 @@ struct Address {
 
     bool IsLoopback() const;
     std::string ToString() const;
+    /// The host alone, as a dotted quad.
+    std::string Host() const;
     auto operator<=>(const Address&) const = default;
 };
 

@@ -67,10 +67,11 @@ protected:
     }
 
     /// A key exchanged for that session, if the server takes it.
-    std::optional<wire::AesKey> Exchange(const std::string& session) {
+    std::optional<wire::AesKey> Exchange(const std::string& session, const std::string& address = "10.0.0.1") {
         const auto key = wire::AesKey::Generate();
         const auto sealed = wire::SealKey(key, wire::RsaKey::FromPublicXml(service->PublicKey()).value()).value();
-        if (Ask("encrypt", {{"set_key", "1"}, {"session_id", session}, {"data", sealed}}) != "success") return {};
+        if (Ask("encrypt", {{"set_key", "1"}, {"session_id", session}, {"data", sealed}}, address) != "success")
+            return {};
         return key;
     }
     std::string Enveloped(const std::string& script, const std::string& session, const wire::AesKey& key, Form form,
@@ -289,6 +290,10 @@ TEST_F(Accounts, SignUpsStartFromTheServersValuesAndAreLimitedForEachAddress) {
               "success");
     EXPECT_EQ(signUpFrom("again", "10.0.0.7"), "11");
     EXPECT_EQ(signUpFrom("again", "10.0.0.8"), "success");
+    EXPECT_EQ(Signed("kx_Ban", "later", admin,
+                     {{"type", "1"}, {"reason", "cheating"}, {"myIP", "::ffff:10.0.0.9"}, {"mBy", "Admin"}}),
+              "success");
+    EXPECT_EQ(signUpFrom("mapped", "10.0.0.9"), "11") << "an address in its IPv6 form names the same one";
 }
 
 TEST_F(Accounts, MailsAreLimitedAndTheOutboxIsBounded) {
@@ -331,6 +336,7 @@ TEST_F(Accounts, AnEnvelopeOpensOnceAndASecondKeyLeavesTheFirstInPlace) {
     EXPECT_THAT(Enveloped("kx_Init", "42", stranger, {}), StartsWith("10.0.0.1|"));
     for (int count = 0; count < 3; ++count) EXPECT_TRUE(Exchange("42"));
     EXPECT_FALSE(Exchange("42")) << "a session exchanges few keys";
+    EXPECT_TRUE(Exchange("42", "10.0.0.2")) << "and a stranger who used them up leaves the owner's own";
     EXPECT_THAT(Enveloped("kx_Login", "42", owner, signIn), StartsWith("success"));
 }
 
@@ -346,6 +352,7 @@ TEST_F(Accounts, StaffActOnlyOnLowerRolesAndOnlyAnAdminGivesOrTakesAStaffRole) {
     EXPECT_EQ(role("bob", moderator, "2"), "11");
     EXPECT_EQ(role("other", moderator, "0"), "11");
     EXPECT_EQ(Signed("kx_Ban", "boss", moderator, ban), "11") << "nor bans an admin";
+    EXPECT_EQ(Signed("kx_Ban", "other", moderator, ban), "11") << "nor another moderator, which takes his role";
     EXPECT_EQ(Signed("kx_Ban", "bob", moderator, ban), "success");
     EXPECT_EQ(Signed("kx_Ban", "bob", moderator, {{"type", "2"}}), "success");
     EXPECT_EQ(role("bob", admin, "2"), "update");
