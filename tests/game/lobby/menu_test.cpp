@@ -289,6 +289,26 @@ TEST(MenuStatistics, ThePingIsColouredByItsBand) {
     EXPECT_FLOAT_EQ(kx_RealtimeStatistics::PingFill(0), 1.0f);
 }
 
+TEST_F(Menu, TheStatisticsShowNoMadeUpCountsWhileTheySpin) {
+    auto panel = Spawn(R"(
+components: {Canvas: {}}
+children:
+  - name: Panel
+    components: {kx_RealtimeStatistics: {RootUI: ./Figures, AllRoomText: ./Rooms, AllPlayerText: ./Players}}
+    children:
+      - {name: Figures}
+      - {name: Rooms, components: {RectTransform: {}, Text: {rich: true}}}
+      - {name: Players, components: {RectTransform: {}, Text: {rich: true}}}
+)");
+    auto statistics = panel->GetComponentInChildren<kx_RealtimeStatistics>();
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        EXPECT_EQ(engine::FindObject("Rooms")->GetComponent<engine::Text>()->text, "<b>ROOMS CREATED:</b> 0");
+        EXPECT_EQ(engine::FindObject("Players")->GetComponent<engine::Text>()->text, "<b>PLAYERS ONLINE:</b> 0");
+    }
+    EXPECT_TRUE(statistics->AllRooms != 0 || statistics->AllPlayers != 0) << "the counts still spin underneath";
+}
+
 TEST(MenuRegions, TheDropdownSkipsNone) {
     EXPECT_EQ(kx_LobbyField::RegionOfDropdown(3), ServerRegionCode::ussc);
     EXPECT_EQ(kx_LobbyField::RegionOfDropdown(4), ServerRegionCode::eu);

@@ -81,22 +81,21 @@ Routine kx_RealtimeStatistics::Statistics() {
         AllPlayers = random.Range(0, SpinEnd);
         AllPlayerInRoom = random.Range(0, SpinEnd);
         AllPlayerInLobby = random.Range(0, SpinEnd);
-        ShowCounts();
         co_await engine::NextFrame();
     }
     AllRooms = Network::CountOfRooms();
     AllPlayers = Network::CountOfPlayers();
     AllPlayerInRoom = Network::CountOfPlayersInRooms();
     AllPlayerInLobby = Network::CountOfPlayersOnMaster();
+    served_ = {AllRooms, AllPlayers, AllPlayerInRoom, AllPlayerInLobby};
     ShowCounts();
     GetPing();
 }
 
 void kx_RealtimeStatistics::ShowCounts() {
     const Ref<engine::Text> texts[] = {AllRoomText, AllPlayerText, AllPlayerInRoomText, AllPlayerInLobbyText};
-    const int counts[] = {AllRooms, AllPlayers, AllPlayerInRoom, AllPlayerInLobby};
     for (int i = 0; i < 4 && i < LocalizedTexts.Count(); ++i) {
-        if (texts[i]) texts[i]->text = engine::Format(LocalizedTexts[i], counts[i]);
+        if (texts[i]) texts[i]->text = engine::Format(LocalizedTexts[i], served_[static_cast<size_t>(i)]);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/ui/widgets.h"
 #include "game/ground/update/realtime_helper.h"
 
@@ -9,7 +11,8 @@ class kx_RealtimeStatistics : public kx_RealtimeHelper, public online::Callbacks
 public:
     static void Describe(engine::Type<kx_RealtimeStatistics>& type);
 
-    /// Counts spin for a moment before the real ones show.
+    /// The counts spin for a moment before the service's are read. The panel shows only counts that the service
+    /// gave, zero before its first answer: a spinning count reads as a real one.
     void Refresh();
     void GetPing();
     /// Green up to 150 ms, yellow below 225, red from there.
@@ -41,4 +44,5 @@ private:
     Routine Statistics();
 
     engine::RoutineHandle statistics_;
+    std::array<int, 4> served_{};
 };
