@@ -148,6 +148,18 @@ TEST(Login, AMailedLinkActivatesAndAMailedCodeResetsThePassword) {
     EXPECT_TRUE(alpha.WaitToSee("Welcome Alpha"));
 }
 
+TEST(Login, AfterSigningUpTheSignInFormHoldsTheNewAccountAndOnePressSignsIn) {
+    Journey journey;
+    Client& alpha = journey.Start("Alpha");
+    SignUp(alpha);
+    journey.Wait(0.5);
+    EXPECT_EQ(alpha.One("InputField", {{"under", "SignIn"}, {"object", "User"}}).Get<std::string>("text"),
+              "AlphaLogin");
+    alpha.Screenshot("login_after_sign_up");
+    alpha.Press("Return");
+    EXPECT_TRUE(alpha.WaitToSee("Welcome Alpha"));
+}
+
 TEST(Login, TheTabbedLayoutChecksItsFormAndSignsInRightAfterSigningUp) {
     Journey journey;
     Client& alpha = journey.Start("Alpha", {"--empty"});

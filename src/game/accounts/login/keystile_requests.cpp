@@ -112,7 +112,10 @@ void kx_Keystile::SinUp(const std::string& user, const std::string& nick, const 
                                           {"hash", kx_DataBaseUtils::AppHash(user + pass)}});
     const auto registered = [this, user, pass] {
         SetLogText(LocalizedText("registersuccess"));
-        FrostUI ? Login(user, pass) : ChangePanel(RegisteredPanel);
+        if (FrostUI) return Login(user, pass);
+        // The sign-in form waits with the new account's name and password, so that one press signs it in.
+        if (SignIn) SignIn->SetCredentials(user, pass);
+        ChangePanel(RegisteredPanel);
     };
     StartRoutine(Send(request, registered, "Register"));
 }
