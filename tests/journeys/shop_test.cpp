@@ -75,5 +75,42 @@ TEST(ShopJourney, ABoughtOperatorIsOwnedAndPaidForAlsoAfterSigningInAgainAndNoth
     room.Server().Start();
 }
 
+bool Shown(Client& player, const std::string& objectName) {
+    return !player.All("RectTransform", {{"object", objectName}, {"active", true}}).empty();
+}
+
+/// The goods as the shop's grid lists them, from the first card to the last.
+std::vector<std::string> Grid(Client& player) {
+    std::vector<std::string> names;
+    for (const SceneObject& card : player.All("kx_ShopItemUI", {{"active", true}})) names.push_back(card.name);
+    return names;
+}
+
+TEST(ShopJourney, AfterAPurchaseTheGridKeepsItsOrderAndThePreviewKeepsTheCamouflageByNameWithoutItsBuyButton) {
+    Journey room;
+    Client& alpha = StartWithAccount(room, "Alpha");
+    OpenShop(alpha);
+    room.Wait(0.5);
+    // Everything is on show, shuffled: the first camouflage within reach is bought.
+    std::string bought;
+    for (const char* camo : {"Woodland", "Arctic", "Desert", "Carbon"}) {
+        if (alpha.Try("click", {{"object", camo}})["ok"].AsBool()) {
+            bought = camo;
+            break;
+        }
+    }
+    ASSERT_FALSE(bought.empty()) << engine::Join(alpha.Texts(), " | ");
+    const std::vector<std::string> before = Grid(alpha);
+    alpha.ClickObject("BuyPreview");
+    alpha.ClickObject("ConfirmBuy");
+    ASSERT_TRUE(alpha.WaitToSee(engine::ToUpper(bought) + " IS YOURS"));
+    alpha.Screenshot("shop_bought_camouflage");
+    EXPECT_EQ(Grid(alpha), before);
+    EXPECT_TRUE(Owns(alpha, bought));
+    EXPECT_EQ(alpha.One("Text", {{"object", "PreviewName"}}).Get<std::string>("text"), engine::ToUpper(bought));
+    EXPECT_TRUE(Shown(alpha, "PreviewName"));
+    EXPECT_FALSE(Shown(alpha, "BuyPreview")) << "nothing to buy";
+}
+
 }  // namespace
 }  // namespace journey

@@ -157,6 +157,13 @@ void kx_ShopManager::ListGoods(bool filtered) {
     }
 }
 
+void kx_ShopManager::MarkOwnedCards() {
+    for (const Ref<Object>& card : cacheUI) {
+        const auto ui = card ? card->GetComponent<kx_ShopItemUI>() : nullptr;
+        if (ui) ui->Set(ui->Info, IsOwned(ui->Info));
+    }
+}
+
 void kx_ShopManager::SetUpUI() {
     if (!catDropDown) return;
     List<std::string> options{LocalizedText("shopall")};
@@ -329,7 +336,8 @@ void kx_ShopManager::Purchase(const kx_ShopItemData& good) {
                                   self->BuyWindow->SetActive(false);
                                   self->ShowCoins();
                                   if (const auto menu = kx_LobbyUIField::Instance()) menu->UpdateCoinsText();
-                                  self->InstanceItems();
+                                  // The cards stay where the player saw them, and the bought good in the preview.
+                                  self->MarkOwnedCards();
                                   self->Preview(good, true);
                                   self->Notify(engine::Format(LocalizedText("shopisyours"), good.Name));
                               });

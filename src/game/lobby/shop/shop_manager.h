@@ -87,6 +87,8 @@ private:
     Routine StartUp();
     Routine PopWindow(Vector2 origin);
     void ListGoods(bool filtered);
+    /// Shows on the listed cards what the account owns now, without listing them again.
+    void MarkOwnedCards();
     void ShowPicture(const Ref<engine::Image>& image, const kx_ShopItemData& info) const;
     void Purchase(const kx_ShopItemData& good);
     void ShowCoins() const;
