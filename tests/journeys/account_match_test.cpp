@@ -58,6 +58,32 @@ TEST(AccountMatch, AFinishedMatchIsAddedToTheAccountOnceAndAGuestSavesNothing) {
     EXPECT_EQ(AccountFigure(guest, "Deaths"), 0);
 }
 
+TEST(AccountMatch, ThePlayerWhoLeavesEarlyIsToldWhatHeKeepsAndKeepsIt) {
+    Journey room;
+    Client& alpha = StartWithAccount(room, "Alpha");
+    Client& guest = room.Start("Guest");
+    room.Wait(1);
+    guest.Set("kx_DataBase", {"isGuest", true});
+    alpha.Join("Team1", ProvingGround({{"rGpr", "OneMatch"}}));
+    guest.Join("Team2");
+    ASSERT_TRUE(WaitForClock(room, guest));
+    ASSERT_TRUE(ShootDead(room, alpha, guest));
+    for (Client* player : {&alpha, &guest}) {
+        player->Press("Escape");
+        player->Click("Leave match");
+    }
+    EXPECT_TRUE(alpha.WaitToSee("stay on your account. The bonuses and coins come only with the results.", 1));
+    EXPECT_TRUE(guest.WaitToSee("As a guest, you keep nothing of this match.", 1));
+    alpha.Screenshot("leave_early");
+    alpha.Click("Leave");
+    ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
+    alpha.Restart();
+    ASSERT_TRUE(alpha.WaitToSee("Welcome Alpha"));
+    EXPECT_EQ(AccountFigure(alpha, "Kills"), 1);
+    EXPECT_GT(AccountFigure(alpha, "Score"), 0);
+    EXPECT_EQ(AccountFigure(alpha, "Coins"), 1000);
+}
+
 TEST(AccountMatch, EachRoundAddsOnlyItsOwnTime) {
     Journey room;
     Client& alpha = StartWithAccount(room, "Alpha");
