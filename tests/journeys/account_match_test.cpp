@@ -84,6 +84,40 @@ TEST(AccountMatch, ThePlayerWhoLeavesEarlyIsToldWhatHeKeepsAndKeepsIt) {
     EXPECT_EQ(AccountFigure(alpha, "Coins"), 1000);
 }
 
+TEST(AccountMatch, AGameOfOneMatchEndsInResultsThatPayCoinsInEveryMode) {
+    // The team modes end by their clock, the others by kills; the round modes after their rounds.
+    for (const char* mode : {"TDM", "FFA", "CTF", "CP", "ELIM", "DM"}) {
+        SCOPED_TRACE(mode);
+        Journey room;
+        Client& alpha = StartWithAccount(room, "Alpha");
+        alpha.Do("set",
+                 {{"asset", "GameData"}, {"field", "VirtualCoins"}, {"value", ToNode({{"CoinScoreValue", 100}})}});
+        Client& bravo = room.Start("Bravo");
+        room.Wait(1);
+        bravo.Set("kx_DataBase", {"isGuest", true});
+        const bool everyone = std::string(mode) == "FFA";
+        alpha.Join(everyone ? "All" : "Team1",
+                   ProvingGround({{"rGm", mode}, {"rGpr", "OneMatch"}, {"rTr", 30}, {"rG", 1}}));
+        bravo.Join(everyone ? "All" : "Team2");
+        ASSERT_TRUE(room.WaitUntil([&] { return alpha.IsSpawned() && bravo.IsSpawned(); }, 20));
+        const bool ended = room.WaitUntil(
+            [&] {
+                if (bravo.IsSpawned() && alpha.IsSpawned()) (void)ShootDead(room, alpha, bravo);
+                return alpha.Shows("BACK TO LOBBY");
+            },
+            120);
+        ASSERT_TRUE(ended) << engine::Join(alpha.Texts(), " | ");
+        EXPECT_TRUE(alpha.Shows("COINS"));
+        alpha.Screenshot(std::string("results_") + mode);
+        alpha.Click("BACK TO LOBBY");
+        ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
+        alpha.Restart();
+        ASSERT_TRUE(alpha.WaitToSee("Welcome Alpha"));
+        EXPECT_GT(AccountFigure(alpha, "Coins"), 1000);
+        EXPECT_GT(AccountFigure(alpha, "Score"), 0);
+    }
+}
+
 TEST(AccountMatch, EachRoundAddsOnlyItsOwnTime) {
     Journey room;
     Client& alpha = StartWithAccount(room, "Alpha");
