@@ -11,6 +11,8 @@ constexpr std::string_view kAccountsPath = "/accounts/";
 /// Takes "name" (a nick) and "password", and answers `kStaffMatch` if they are a staff account's.
 constexpr std::string_view kStaffScript = "kx_Staff.php";
 constexpr std::string_view kStaffMatch = "match";
+/// Takes "nick", and answers "success" if an account goes by it; otherwise the code of `AccountError::UnknownUser`.
+constexpr std::string_view kFindPlayerScript = "kx_FindPlayer.php";
 
 /// A refusal is this number alone. The game has texts for 1 to 9.
 enum class AccountError {

@@ -57,6 +57,8 @@ TEST(Friends, AFriendIsSeenOnlineHisRoomJoinedAndHeIsKeptAfterARestart) {
 
 TEST(Friends, AnAccountKeepsItsFriendsOnTheServer) {
     Journey room;
+    auto& bravo = room.Start("Bravo");
+    EnterMenu(room, bravo);
     Client& alpha = StartWithAccount(room, "Alpha");
     alpha.ClickObject("Continue");
     ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
@@ -77,6 +79,24 @@ TEST(Friends, AnAccountKeepsItsFriendsOnTheServer) {
     room.Wait(2);
     alpha.ClickObject("ToggleFriends");
     EXPECT_TRUE(alpha.WaitToSee("Bravo"));
+}
+
+TEST(Friends, ANameThatNoPlayerHasIsRefusedAndAnAccountThatIsAwayIsAdded) {
+    Journey room;
+    StartWithAccount(room, "Charlie");
+    auto& alpha = room.Start("Alpha");
+    EnterMenu(room, alpha);
+    alpha.ClickObject("ToggleFriends");
+    alpha.Fill("NewFriend", "Ghost");
+    alpha.ClickObject("AddFriendButton");
+    EXPECT_TRUE(alpha.WaitToSee("There is no player of that name.", 3));
+    alpha.Screenshot("friends_unknown");
+    alpha.Fill("NewFriend", "Charlie");
+    alpha.ClickObject("AddFriendButton");
+    EXPECT_TRUE(alpha.WaitToSee("[OFFLINE]", 3));
+    room.Wait(1);
+    EXPECT_THAT(alpha.One("kx_FriendList").Get<std::vector<std::string>>("Friends"), testing::ElementsAre("Charlie"));
+    EXPECT_FALSE(alpha.Shows("Ghost"));
 }
 
 }  // namespace

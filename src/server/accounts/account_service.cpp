@@ -58,6 +58,7 @@ std::optional<std::string> AccountService::Answer(std::string_view script, Accou
         {"kx_ResetPassword.php", &AccountService::ResetPassword},
         {"kx_ChangePassword.php", &AccountService::ChangePassword},
         {wire::kStaffScript, &AccountService::CheckStaff},
+        {wire::kFindPlayerScript, &AccountService::FindPlayer},
         {"kx_DataBase.php", &AccountService::Save},
         {"kx_Ranking.php", &AccountService::Ranking},
         {"kx_BanList.php", &AccountService::BanList},

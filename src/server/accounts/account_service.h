@@ -59,6 +59,7 @@ private:
     std::string MailResetCode(const AccountRequest& request);
     std::string ChangePassword(const AccountRequest& request);
     std::string CheckStaff(const AccountRequest& request);
+    std::string FindPlayer(const AccountRequest& request);
     std::string Save(const AccountRequest& request);
     std::string Ranking(const AccountRequest& request);
     std::string BanList(const AccountRequest& request);

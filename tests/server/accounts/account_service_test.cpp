@@ -134,6 +134,13 @@ TEST_F(Accounts, ABadSignUpGetsItsCodeAndMakesNoAccount) {
     EXPECT_EQ(Signed("kx_DataBase", "alpha", "", {{"typ", "4"}, {"nick", "Stolen"}}), "11") << "it never signed in";
 }
 
+TEST_F(Accounts, APlayerIsFoundByHisNickAndNobodyByAnotherName) {
+    SignUp("alpha");
+    EXPECT_EQ(Ask("kx_FindPlayer", {{"nick", "alphanick"}}), "success");
+    const std::string unknown = std::to_string(static_cast<int>(wire::AccountError::UnknownUser));
+    for (const char* name : {"Ghost", "alpha", ""}) EXPECT_EQ(Ask("kx_FindPlayer", {{"nick", name}}), unknown) << name;
+}
+
 TEST_F(Accounts, EnvelopesOpenAfterARestartAndBrokenOnesAreRefused) {
     SignUp("alpha");
     EXPECT_EQ(service->PublicKey().size(), 415u);

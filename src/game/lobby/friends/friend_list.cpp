@@ -6,6 +6,9 @@
 #include "game/ground/localization/localization.h"
 #include "game/ground/settings/game_data.h"
 #include "game/lobby/friends/friend_list_ui.h"
+#include "online/accounts/keystile_data_base.h"
+#include "online/accounts/web_request.h"
+#include "wire/account_protocol.h"
 
 using online::Network;
 
@@ -86,9 +89,9 @@ void kx_FriendList::GetFriendsStore() {
 }
 
 void kx_FriendList::UpdateList() {
-    if (!Network::IsConnected() || Network::InRoom() || Friends.empty()) return;
+    if (!Network::IsConnected() || Network::InRoom() || (Friends.empty() && checking_.empty())) return;
     DropPlaceholder();
-    if (Network::IsConnectedAndReady() && !Friends.empty()) Lookup();
+    if (Network::IsConnectedAndReady() && !(Friends.empty() && checking_.empty())) Lookup();
 }
 
 void kx_FriendList::DropPlaceholder() {
@@ -100,7 +103,9 @@ void kx_FriendList::DropPlaceholder() {
 
 // The service takes one lookup at a time and no more than one a second, so repeated asks cannot pile up.
 void kx_FriendList::Lookup() const {
-    Network::FindFriends(Friends);
+    std::vector<std::string> names(Friends.begin(), Friends.end());
+    if (!checking_.empty()) names.push_back(checking_);
+    Network::FindFriends(names);
 }
 
 void kx_FriendList::RebuildPanel() const {
@@ -132,12 +137,31 @@ void kx_FriendList::AddFriend(engine::InputField& field) {
     }
     if (name == Network::NickName()) return show(LocalizedText("friendyourself"));
     if (!IsAllowedName(name)) return show(LocalizedText("friendbadname"));
-    Friends.Add(name);
-    Lookup();
-    RebuildPanel();
-    SaveFriends();
-    WaitForEvent = true;
     field.SetText("");
+    // Without the service nobody can be looked up, and the name is kept as it was typed.
+    if (!Network::IsConnectedAndReady() || Network::OfflineMode()) return AddFriend(name);
+    checking_ = name;
+    Lookup();
+}
+
+// A name is a player when he is online now, or when an account goes by it; a guest who is gone cannot be told from
+// a name that nobody ever had.
+void kx_FriendList::CheckTypedFriend(const online::FriendInfo& answer) {
+    const std::string name = std::exchange(checking_, "");
+    if (answer.isOnline) return AddFriend(name);
+    StartRoutine(AskAccounts(name));
+}
+
+Routine kx_FriendList::AskAccounts(std::string name) {
+    online::AccountRequest request(online::kx_KeystileDataBase::Instance()->UrlOf(wire::kFindPlayerScript),
+                                   {{"nick", name}});
+    co_await request.Post();
+    // An account service that cannot be reached does not make the name unknown.
+    if (!request.Arrived() || request.Says("success")) {
+        AddFriend(name);
+    } else if (FriendUI) {
+        FriendUI->ShowLog(LocalizedText("friendunknown"));
+    }
 }
 
 void kx_FriendList::AddFriend(const std::string& name) {
@@ -160,7 +184,14 @@ void kx_FriendList::RemoveFriend(const std::string& name) {
     WaitForEvent = true;
 }
 
-void kx_FriendList::OnFriendListUpdate(const std::vector<online::FriendInfo>& friends) {
+void kx_FriendList::OnFriendListUpdate(const std::vector<online::FriendInfo>& answer) {
+    std::vector<online::FriendInfo> friends = answer;
+    const auto checked = std::ranges::find(friends, checking_, &online::FriendInfo::userId);
+    if (!checking_.empty() && checked != friends.end()) {
+        const online::FriendInfo info = *checked;
+        friends.erase(checked);
+        CheckTypedFriend(info);
+    }
     bool changed = friends.size() != FriendList.size();
     if (friends.size() == 1 && friends[0].userId != Placeholder) {
         if (!firstBuild) {

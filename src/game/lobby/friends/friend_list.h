@@ -17,7 +17,8 @@ public:
     static void Describe(engine::Type<kx_FriendList>& type);
     static Ref<kx_FriendList> Instance() { return engine::Singleton<kx_FriendList>(engine::Inactive::Include); }
 
-    /// The name typed into the field, with the checks that the menu makes.
+    /// The name typed into the field, with the checks that the menu makes. Online, the name is added only once the
+    /// service has told that such a player exists.
     void AddFriend(engine::InputField& field);
     /// The add button: the name in `AddFriendField`.
     void AddTypedFriend();
@@ -56,4 +57,9 @@ private:
     /// Drops the placeholder once a real name is listed.
     void DropPlaceholder();
     bool UsesAccount() const;
+    void CheckTypedFriend(const online::FriendInfo& answer);
+    Routine AskAccounts(std::string name);
+
+    /// The typed name that the next lookup asks about, before it is added.
+    std::string checking_;
 };
