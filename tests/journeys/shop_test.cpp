@@ -93,10 +93,18 @@ TEST(ShopJourney, AfterAPurchaseTheGridKeepsItsOrderAndThePreviewKeepsTheCamoufl
     room.Wait(0.5);
     // Everything is on show, shuffled: the first camouflage within reach is bought.
     std::string bought;
-    for (const char* camo : {"Woodland", "Arctic", "Desert", "Carbon"}) {
-        if (alpha.Try("click", {{"object", camo}})["ok"].AsBool()) {
-            bought = camo;
-            break;
+    for (int listing = 0; listing < 20 && bought.empty(); ++listing) {
+        for (const char* camo : {"Woodland", "Arctic", "Desert", "Carbon", "Tiger"}) {
+            if (alpha.Try("click", {{"object", camo}})["ok"].AsBool()) {
+                bought = camo;
+                break;
+            }
+        }
+        // None within reach: everything is listed again, in another order.
+        if (bought.empty()) {
+            alpha.ClickObject("ShopCategory");
+            alpha.Click("ALL");
+            room.Wait(0.2);
         }
     }
     ASSERT_FALSE(bought.empty()) << engine::Join(alpha.Texts(), " | ");
