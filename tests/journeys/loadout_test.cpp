@@ -21,6 +21,7 @@ TEST(LoadoutJourney, ReconsNewFirstGunIsInHisHandsAtTheNextSpawnAlsoAfterARestar
     ASSERT_TRUE(alpha.WaitForScene("ClassCustomizer"));
     room.Wait(1);
     alpha.ClickObject("ClassRecon");
+    EXPECT_TRUE(alpha.WaitToSee("RECON CLASS", 1));
     alpha.ClickObject("PrimaryChange");
     EXPECT_TRUE(alpha.WaitToSee("REQUIRE LEVEL: 3")) << "the burst rifle is above a new player's level";
     alpha.Click("SHOTGUN");

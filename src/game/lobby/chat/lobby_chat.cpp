@@ -169,8 +169,11 @@ void LobbyChat::AddTab(const std::string& channel) {
     if (channelToggles.size() >= MostTabs) return;
     const Ref<Object> tab = engine::InstantiateUnder(ChannelTabPrefab, ChannelTabs);
     const std::string ownPrefix = chatClient->PrivateChannelName("");
+    // A channel that the game names, such as "Lobby", has a text of its own; a channel that a player made is shown
+    // by its name.
+    const auto shown = kx_Localization::Instance()->FindText("channel" + engine::ToLower(channel));
     tab->GetComponent<engine::Text>()->text =
-        SafeChatText(channel.starts_with(ownPrefix) ? "@" + channel.substr(ownPrefix.size()) : channel);
+        SafeChatText(channel.starts_with(ownPrefix) ? "@" + channel.substr(ownPrefix.size()) : shown.value_or(channel));
     channelToggles[channel] = tab->GetComponent<engine::Toggle>();
     channelToggles[channel]->onChange.Add(this, [this, channel](bool) { ShowChannel(channel); });
 }

@@ -1,4 +1,5 @@
 #include "game/lobby/loadout/class_customize.h"
+#include "game/ground/localization/shown_names.h"
 
 #include "engine/platform/preferences.h"
 #include "game/accounts/services/level_manager.h"
@@ -155,7 +156,7 @@ void kx_ClassCustomize::OnCreate() {
 void kx_ClassCustomize::OnStart() {
     m_Class = ClassManager->m_Class;
     if (UI.ClassText)
-        UI.ClassText->text = engine::ToUpper(engine::Format(LocalizedText("classname"), engine::EnumName(m_Class)));
+        UI.ClassText->text = engine::ToUpper(engine::Format(LocalizedText("classname"), ShownClassName(m_Class)));
     TakeCurrentClass(ClassManager->m_Class);
     SelectClassButton();
     // The kit that he has is shown chosen; choosing it again changes nothing.
@@ -214,7 +215,7 @@ void kx_ClassCustomize::ChangeClass(PlayerClass newclass) {
     ClassManager->m_Class = newclass;
     kx_Extensions::SavePlayerClass(newclass);
     if (UI.ClassText)
-        UI.ClassText->text = engine::ToUpper(engine::Format(LocalizedText("classname"), engine::EnumName(newclass)));
+        UI.ClassText->text = engine::ToUpper(engine::Format(LocalizedText("classname"), ShownClassName(newclass)));
     ResetClassHUD();
     CleanList();
     if (const auto loadout = ClassManager->LoadoutOf(newclass)) {

@@ -1,6 +1,7 @@
 #include "game/accounts/services/level_manager.h"
 #include "game/accounts/session/data_base.h"
 #include "game/ground/localization/localization.h"
+#include "game/ground/localization/shown_names.h"
 #include "game/ground/network/property_keys.h"
 #include "game/ground/network/room_properties.h"
 #include "game/lobby/menu/lobby_field.h"
@@ -21,10 +22,6 @@ std::string Localized(std::string_view key) {
 /// The number that a selector's label starts with.
 std::optional<int> LeadingNumber(std::string_view label) {
     return engine::ParseInt(engine::Split(label, ' ')[0]);
-}
-
-std::string ModeLabel(GameMode mode) {
-    return Localized(engine::ToLower(engine::EnumName(mode)));
 }
 
 }  // namespace
@@ -52,7 +49,7 @@ void kx_LobbyUIField::FullSetUp() {
     }
     if (ModeSelector) {
         List<std::string> labels;
-        for (const auto& mode : lobby->GameModes) labels.Add(ModeLabel(mode.gameMode));
+        for (const auto& mode : lobby->GameModes) labels.Add(ShownModeName(mode.gameMode));
         ModeSelector->SetOptions(std::move(labels));
         ModeSelector->SetValueWithoutNotify(lobby->CurrentGameMode);
     }
@@ -157,8 +154,8 @@ void kx_LobbyUIField::ChangeRoundEnd(const std::string& value) {
 void kx_LobbyUIField::ChangeGameMode(const std::string& value) {
     const auto lobby = kx_LobbyField::Instance();
     // The label is in the player's language, so it is compared with the label of each mode.
-    lobby->CurrentGameMode =
-        std::max(0, lobby->GameModes.FindIndex([&](const auto& mode) { return ModeLabel(mode.gameMode) == value; }));
+    lobby->CurrentGameMode = std::max(
+        0, lobby->GameModes.FindIndex([&](const auto& mode) { return ShownModeName(mode.gameMode) == value; }));
     lobby->CurrentGameGoal = 0;
     SetupGoals();
 }

@@ -8,6 +8,7 @@
 #include "game/accounts/services/level_manager.h"
 #include "game/ground/audio/audio_controller.h"
 #include "game/ground/localization/localization.h"
+#include "game/ground/localization/shown_names.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/property_keys.h"
 #include "game/ground/network/realtime_network.h"
@@ -35,11 +36,6 @@ constexpr float Percent = 100.0f;
 
 std::string Localized(std::string_view key) {
     return kx_Localization::Instance()->GetText(key);
-}
-
-/// The mode's own name, as the stepper shows it after a step; its plural would read "Team Deathmatchs".
-std::string ModeLabel(GameMode mode) {
-    return Localized(engine::ToLower(engine::EnumName(mode)));
 }
 
 std::string Plural(std::string_view key) {
@@ -205,7 +201,7 @@ void kx_LobbyUI::FullSetUp() {
     MaxPingText->text = ping == 0 ? Localized("nolimit") : engine::Format("{0} ms", ping);
     if (!lobby.GameModes.empty()) {
         MaxKillsText->text = lobby.GetSelectedGoalFullName();
-        GameModeText->text = ModeLabel(lobby.GetSelectedGameMode().gameMode);
+        GameModeText->text = ShownModeName(lobby.GetSelectedGameMode().gameMode);
         ShowModeOptions();
     }
     if (AutofireToggle) AutofireToggle->SetOnWithoutNotify(lobby.Autofire);
@@ -343,7 +339,7 @@ void kx_LobbyUI::ChangeGameMode(bool plus) {
     lobby.CurrentGameGoal = 0;
     ShowModeOptions();
     MaxKillsText->text = lobby.GetSelectedGoalFullName();
-    GameModeText->text = ModeLabel(lobby.GetSelectedGameMode().gameMode);
+    GameModeText->text = ShownModeName(lobby.GetSelectedGameMode().gameMode);
 }
 
 void kx_LobbyUI::ChangeFriendlyFire(bool on) {

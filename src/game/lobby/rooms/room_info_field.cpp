@@ -1,4 +1,5 @@
 #include "game/lobby/rooms/room_info_field.h"
+#include "game/ground/localization/shown_names.h"
 
 #include "game/ground/localization/localization.h"
 #include "game/ground/network/extensions.h"
@@ -60,7 +61,7 @@ void kx_RoomInfoField::GetInfo(const wire::RoomInfo& info) {
     }
     const auto gameMode = engine::ParseEnum<GameMode>(mode);
     const auto* modeInfo = gameMode ? kx_Extensions::GetModeInfo(*gameMode) : nullptr;
-    const std::string goalName = modeInfo ? modeInfo->GoalName : "";
+    const std::string goalName = ShownGoalName(modeInfo ? modeInfo->GoalName : "");
     MaxKillText->text =
         mode == "ZM" ? goalName : engine::Format("{0} {1}", properties.Get(RoomKeys::Goal, 0), goalName);
     PrivateUI->SetActive(!properties.Get(RoomKeys::Password, "").empty());

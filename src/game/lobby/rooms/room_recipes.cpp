@@ -1,4 +1,5 @@
 #include "game/lobby/rooms/room_recipes.h"
+#include "game/ground/localization/shown_names.h"
 
 namespace RoomRecipes {
 namespace {
@@ -16,7 +17,8 @@ List<kx_GameData::GameModesEnabled> EnabledModes() {
 }
 
 std::string GoalFullName(int goal, const std::string& goalName) {
-    return goal <= 0 ? goalName : engine::Format("{0} {1}", goal, goalName);
+    const std::string shown = ShownGoalName(goalName);
+    return goal <= 0 ? shown : engine::Format("{0} {1}", goal, shown);
 }
 
 bool TakesBots(GameMode mode) {

@@ -82,6 +82,11 @@ std::string kx_ShopManager::KindName(ShopItemType type) {
     return engine::ToUpper(spaced);
 }
 
+std::string kx_ShopManager::ShownKindName(ShopItemType type) {
+    const auto text = kx_Localization::Instance()->FindText("shopkind" + engine::ToLower(engine::EnumName(type)));
+    return text ? engine::ToUpper(*text) : KindName(type);
+}
+
 void kx_ShopManager::OnCreate() {
     defaultPosition = engine::RectTransform::Of(*BuyWindow).position;
     StartRoutine(StartUp());
@@ -363,7 +368,7 @@ void kx_ShopItemUI::Set(const kx_ShopItemData& info, bool owned) {
     Info = info;
     TypeID = info.Type;
     NameText->text = engine::ToUpper(info.Name);
-    if (typeText) typeText->text = kx_ShopManager::KindName(info.Type);
+    if (typeText) typeText->text = kx_ShopManager::ShownKindName(info.Type);
     isOwned = owned;
     if (BuyUI) {
         BuyUI->SetActive(!owned);

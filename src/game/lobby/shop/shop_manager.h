@@ -50,6 +50,8 @@ public:
     static Ref<kx_ShopManager> Instance();
     /// The shop's text for a kind: "WeaponCamo" reads "WEAPON CAMO".
     static std::string KindName(ShopItemType type);
+    /// The kind in the player's language, where the texts have it; `KindName` otherwise.
+    static std::string ShownKindName(ShopItemType type);
 
     void BuildData();
     void InstanceItems();

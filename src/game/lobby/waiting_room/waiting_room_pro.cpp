@@ -1,4 +1,5 @@
 #include "game/lobby/waiting_room/waiting_room_pro.h"
+#include "game/ground/localization/shown_names.h"
 
 #include "engine/ui/widgets.h"
 #include "game/ground/localization/game_texts.h"
@@ -72,7 +73,7 @@ void WaitingRoomPro::ShowSettingsButton() {
 void WaitingRoomPro::OpenRoomSettings() {
     kx_Lobby& lobby = Lobby();
     const auto& scenes = kx_GameData::Instance()->AllScenes;
-    GameModeText->text = kx_Extensions::GetName(lobby.GetSelectedGameMode().gameMode);
+    GameModeText->text = ShownModeName(lobby.GetSelectedGameMode().gameMode);
     // The name that the arrows show, not the scene's file name.
     MapNameText->text = scenes.HasIndex(lobby.CurrentScene) ? scenes[lobby.CurrentScene].ShowName : "";
     PlayersText->text = engine::Format("{0} {1}", lobby.maxPlayers[lobby.players], kx_GameTexts::Players);
@@ -125,8 +126,7 @@ void WaitingRoomPro::ChangeGameMode(bool plus) {
     lobby.CurrentGameGoal = 0;
     ShowBotsToggle();
     GoalText->text = lobby.GetSelectedGoalFullName();
-    GameModeText->text =
-        kx_Localization::Instance()->GetText(engine::ToLower(engine::EnumName(lobby.GetSelectedGameMode().gameMode)));
+    GameModeText->text = ShownModeName(lobby.GetSelectedGameMode().gameMode);
 }
 
 // A new map carries its own shown name, and no shared-level package: only built-in maps are offered here.

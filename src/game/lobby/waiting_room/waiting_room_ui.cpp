@@ -1,4 +1,5 @@
 #include "game/lobby/waiting_room/waiting_room_ui.h"
+#include "game/ground/localization/shown_names.h"
 
 #include "engine/ui/widgets.h"
 #include "game/ground/localization/localization.h"
@@ -80,7 +81,7 @@ void WaitingRoomUI::UpdateRoomInfoUI() {
         engine::EscapeRichText(engine::ToUpper(map ? map->ShowName : properties.Get(RoomKeys::MapName, "")));
 
     const GameMode mode = GetGameModeUpdated();
-    GameModeText->text = engine::ToUpper(kx_Extensions::GetName(mode));
+    GameModeText->text = engine::ToUpper(ShownModeName(mode));
     TimeText->text = std::to_string(properties.Get(RoomKeys::RoundTime, 0) / 60) + ":00";
     BotsText->text = engine::Format(LocalizedText("roombots"), OnOff(properties.Get<bool>(RoomKeys::WithBots)));
     ShowMoreInfo(properties);
@@ -94,7 +95,7 @@ void WaitingRoomUI::UpdateRoomInfoUI() {
 
     const auto* info = kx_Extensions::GetModeInfo(mode);
     GoalText->text = std::to_string(properties.Get(RoomKeys::Goal, 0)) + " " +
-                     engine::ToUpper(info ? info->GoalName : std::string());
+                     engine::ToUpper(ShownGoalName(info ? info->GoalName : std::string()));
 }
 
 void WaitingRoomUI::ShowReadyLabel() {

@@ -1,4 +1,5 @@
 #include "game/match/hud/match_information_display.h"
+#include "game/ground/localization/shown_names.h"
 
 #include "engine/ui/rich_text.h"
 #include "engine/ui/widgets.h"
@@ -29,7 +30,7 @@ void kx_MatchInformationDisplay::DisplayInfo() {
     const std::string map = online::Network::CurrentRoom().Properties().Get(RoomKeys::MapName, "");
     MapNameText->text = engine::ToUpper(engine::EscapeRichText(map));
     DateText->text = engine::ToUpper(fakeDate);
-    GameModeText->text = engine::ToUpper(kx_Extensions::GetName(GetGameMode()));
+    GameModeText->text = engine::ToUpper(ShownModeName(GetGameMode()));
     TeamText->text = engine::ToUpper(kx_Extensions::GetTeamName(kx_GameManager::Instance()->LocalPlayerTeam));
     StartRoutine(Display());
 }
