@@ -102,9 +102,11 @@ TEST(ShopJourney, AfterAPurchaseTheGridKeepsItsOrderAndThePreviewKeepsTheCamoufl
         }
         // None within reach: everything is listed again, in another order.
         if (bought.empty()) {
-            alpha.ClickObject("ShopCategory");
-            alpha.Click("ALL");
-            room.Wait(0.2);
+            for (const char* category : {"WEAPONS", "ALL"}) {
+                alpha.ClickObject("ShopCategory");
+                alpha.Click(category);
+                room.Wait(0.2);
+            }
         }
     }
     ASSERT_FALSE(bought.empty()) << engine::Join(alpha.Texts(), " | ");

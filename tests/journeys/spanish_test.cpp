@@ -35,7 +35,10 @@ TEST(Spanish, TheNamesThatContentKeepsInEnglishReadInSpanishWhereTheTextsHaveThe
 
     alpha.ClickObject("ToShop");
     room.Wait(1);
-    ExpectShown(alpha, {"ARMA", "CAMUFLAJE"}, {"WEAPON CAMO", "PLAYER SKIN"});
+    alpha.ClickObject("ShopCategory");
+    alpha.Click("CAMUFLAJES");
+    room.Wait(0.5);
+    ExpectShown(alpha, {"CAMUFLAJE"}, {"WEAPON CAMO", "CAMOUFLAGES"});
 
     alpha.ClickObject("ToRooms");
     alpha.ClickObject("ToLoadout");

@@ -10,7 +10,7 @@ std::string ShownClassName(PlayerClass playerClass) {
     return LocalizedText(engine::ToLower(engine::EnumName(playerClass)));
 }
 
-std::string ShownGoalName(const std::string& goalName) {
-    if (goalName.empty()) return goalName;
-    return kx_Localization::Instance()->FindText(engine::ToLower(goalName)).value_or(goalName);
+std::string ShownContentName(const std::string& name) {
+    if (name.empty()) return name;
+    return kx_Localization::Instance()->FindText(engine::ToLower(name)).value_or(name);
 }

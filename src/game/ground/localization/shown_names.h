@@ -10,5 +10,6 @@
 std::string ShownModeName(GameMode mode);
 /// The class's name ("Assault").
 std::string ShownClassName(PlayerClass playerClass);
-/// What a mode's goal counts ("Kills"); a name without a text is shown as it is, since content may add any.
-std::string ShownGoalName(const std::string& goalName);
+/// A name that content gives, such as what a mode's goal counts ("Kills") or a shop category ("Soldiers"); a name
+/// without a text is shown as it is, since content may add any.
+std::string ShownContentName(const std::string& name);

@@ -61,7 +61,7 @@ void kx_RoomInfoField::GetInfo(const wire::RoomInfo& info) {
     }
     const auto gameMode = engine::ParseEnum<GameMode>(mode);
     const auto* modeInfo = gameMode ? kx_Extensions::GetModeInfo(*gameMode) : nullptr;
-    const std::string goalName = ShownGoalName(modeInfo ? modeInfo->GoalName : "");
+    const std::string goalName = ShownContentName(modeInfo ? modeInfo->GoalName : "");
     MaxKillText->text =
         mode == "ZM" ? goalName : engine::Format("{0} {1}", properties.Get(RoomKeys::Goal, 0), goalName);
     PrivateUI->SetActive(!properties.Get(RoomKeys::Password, "").empty());

@@ -17,7 +17,7 @@ List<kx_GameData::GameModesEnabled> EnabledModes() {
 }
 
 std::string GoalFullName(int goal, const std::string& goalName) {
-    const std::string shown = ShownGoalName(goalName);
+    const std::string shown = ShownContentName(goalName);
     return goal <= 0 ? shown : engine::Format("{0} {1}", goal, shown);
 }
 

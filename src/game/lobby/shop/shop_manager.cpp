@@ -1,4 +1,5 @@
 #include "game/lobby/shop/shop_manager.h"
+#include "game/ground/localization/shown_names.h"
 
 #include "game/accounts/session/data_base.h"
 #include "game/ground/localization/localization.h"
@@ -173,7 +174,7 @@ void kx_ShopManager::SetUpUI() {
     if (!catDropDown) return;
     List<std::string> options{LocalizedText("shopall")};
     for (const ShopCategoryInfo& category : kx_ShopData::Instance()->categorys)
-        options.Add(engine::ToUpper(category.Name));
+        options.Add(engine::ToUpper(ShownContentName(category.Name)));
     catDropDown->options = options;
     catDropDown->SetValueWithoutNotify(0);
 }

@@ -95,7 +95,7 @@ void WaitingRoomUI::UpdateRoomInfoUI() {
 
     const auto* info = kx_Extensions::GetModeInfo(mode);
     GoalText->text = std::to_string(properties.Get(RoomKeys::Goal, 0)) + " " +
-                     engine::ToUpper(ShownGoalName(info ? info->GoalName : std::string()));
+                     engine::ToUpper(ShownContentName(info ? info->GoalName : std::string()));
 }
 
 void WaitingRoomUI::ShowReadyLabel() {
