@@ -1,9 +1,9 @@
 #include "game/lobby/loadout/class_customize.h"
-#include "game/ground/localization/shown_names.h"
 
 #include "engine/platform/preferences.h"
 #include "game/accounts/services/level_manager.h"
 #include "game/ground/localization/localization.h"
+#include "game/ground/localization/shown_names.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/settings/game_data.h"
 #include "game/ground/settings/offline_state.h"

@@ -1,7 +1,7 @@
 #include "game/lobby/rooms/room_info_field.h"
-#include "game/ground/localization/shown_names.h"
 
 #include "game/ground/localization/localization.h"
+#include "game/ground/localization/shown_names.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/property_keys.h"
 #include "game/lobby/menu/lobby_field.h"

@@ -1,4 +1,5 @@
 #include "game/lobby/rooms/room_recipes.h"
+
 #include "game/ground/localization/shown_names.h"
 
 namespace RoomRecipes {

@@ -1,8 +1,8 @@
 #include "game/lobby/shop/shop_manager.h"
-#include "game/ground/localization/shown_names.h"
 
 #include "game/accounts/session/data_base.h"
 #include "game/ground/localization/localization.h"
+#include "game/ground/localization/shown_names.h"
 #include "game/ground/settings/game_data.h"
 #include "game/lobby/menu/lobby_ui_field.h"
 #include "game/match/operators/operator_stats.h"

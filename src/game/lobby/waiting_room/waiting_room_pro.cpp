@@ -1,9 +1,9 @@
 #include "game/lobby/waiting_room/waiting_room_pro.h"
-#include "game/ground/localization/shown_names.h"
 
 #include "engine/ui/widgets.h"
 #include "game/ground/localization/game_texts.h"
 #include "game/ground/localization/localization.h"
+#include "game/ground/localization/shown_names.h"
 #include "game/ground/network/extensions.h"
 #include "game/lobby/plain/lobby.h"
 #include "game/lobby/rooms/room_recipes.h"

@@ -1,8 +1,8 @@
 #include "game/lobby/waiting_room/waiting_room_ui.h"
-#include "game/ground/localization/shown_names.h"
 
 #include "engine/ui/widgets.h"
 #include "game/ground/localization/localization.h"
+#include "game/ground/localization/shown_names.h"
 #include "game/ground/network/extensions.h"
 #include "game/lobby/waiting_room/waiting_player_ui.h"
 #include "game/lobby/waiting_room/waiting_room.h"

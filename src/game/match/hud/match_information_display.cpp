@@ -1,8 +1,8 @@
 #include "game/match/hud/match_information_display.h"
-#include "game/ground/localization/shown_names.h"
 
 #include "engine/ui/rich_text.h"
 #include "engine/ui/widgets.h"
+#include "game/ground/localization/shown_names.h"
 #include "game/ground/network/extensions.h"
 #include "game/ground/network/property_keys.h"
 #include "game/match/hud/fade.h"
