@@ -57,8 +57,8 @@ TEST(Friends, AFriendIsSeenOnlineHisRoomJoinedAndHeIsKeptAfterARestart) {
 
 TEST(Friends, AnAccountKeepsItsFriendsOnTheServer) {
     Journey room;
-    auto& bravo = room.Start("Bravo");
-    EnterMenu(room, bravo);
+    // Only a player who is there is taken as a friend.
+    StartWithAccount(room, "Bravo");
     Client& alpha = StartWithAccount(room, "Alpha");
     alpha.ClickObject("Continue");
     ASSERT_TRUE(alpha.WaitForScene("MainMenu"));
@@ -68,7 +68,8 @@ TEST(Friends, AnAccountKeepsItsFriendsOnTheServer) {
     alpha.Fill("NewFriend", "Bravo");
     alpha.ClickObject("AddFriendButton");
     room.Wait(2);
-    const auto stored = room.Server().Get().Accounts().Store().Query("SELECT friends FROM accounts");
+    const auto stored =
+        room.Server().Get().Accounts().Store().Query("SELECT friends FROM accounts WHERE nick = ?", {"Alpha"});
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].Text("friends"), "Bravo") << "the account's list, not the device's";
 

@@ -144,8 +144,7 @@ void kx_FriendList::AddFriend(engine::InputField& field) {
     Lookup();
 }
 
-// A name is a player when he is online now, or when an account goes by it; a guest who is gone cannot be told from
-// a name that nobody ever had.
+// A name is a player when somebody is online by it now, or when an account goes by it.
 void kx_FriendList::CheckTypedFriend(const online::FriendInfo& answer) {
     const std::string name = std::exchange(checking_, "");
     if (answer.isOnline) return AddFriend(name);
